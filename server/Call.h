@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/Database.h"
 #include "server/Form.h"
@@ -12,28 +14,45 @@
 
 namespace server {
 
-// The database, and the lock under which requests take turns at it.
+// The database, and the lock under which writing requests take turns at it. Requests that only
+// read have connections of their own, each reading what was last committed, without the lock.
 struct Store {
-  explicit Store(const std::filesystem::path& file) : db(file) {}
+  explicit Store(const std::filesystem::path& file) : file(file), db(file) {}
 
+  // A reader of the file, made when none is free; none for a store in memory, whose requests
+  // all take the lock.
+  std::unique_ptr<Database> takeReader();
+  void giveBack(std::unique_ptr<Database> reader);
+
+  const std::filesystem::path file;
   std::mutex mutex;
+  // Reads with large answers take turns among themselves, as each copies its answer several
+  // times over; nothing else waits for them.
+  std::mutex largeReads;
   Database db;
+  std::mutex readersMutex;
+  std::vector<std::unique_ptr<Database>> freeReaders;
 };
 
 // Holds the store for one transaction, which is undone unless it is committed.
 class Transaction {
  public:
-  explicit Transaction(Store& store, bool waitForDisk = false);
-  ~Transaction() { db_.rollBack(); }
+  enum class Kind { Write, Read };
 
-  void commit() { db_.commit(); }
+  explicit Transaction(Store& store, bool waitForDisk = false, Kind kind = Kind::Write);
+  ~Transaction();
+
+  Database& db() { return *db_; }
+  void commit() { db_->commit(); }
   // Commits, lets other requests in while the slow work runs, and begins again. Whatever was read
   // before may have changed by then.
   void pauseFor(const std::function<void()>& work);
 
  private:
+  Store& store_;
   std::unique_lock<std::mutex> lock_;
-  Database& db_;
+  std::unique_ptr<Database> reader_;
+  Database* db_;
   bool waitForDisk_;
 };
 

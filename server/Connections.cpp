@@ -68,12 +68,52 @@ using BodyBudget = std::atomic<std::size_t>;
 constexpr int kRetryAfterSeconds = 5;
 constexpr int kBusy = 503;
 
+// The bytes of the large answers held at once, in all and by the address of their clients.
+class AnswerBudget {
+ public:
+  AnswerBudget(std::size_t total, std::size_t perAddress)
+      : total_(total), perAddress_(perAddress) {}
+
+  bool take(const std::string& address, std::size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    std::size_t& own = byAddress_[address];
+    if (held_ + bytes > total_ || own + bytes > perAddress_) {
+      if (own == 0) byAddress_.erase(address);
+      return false;
+    }
+    held_ += bytes;
+    own += bytes;
+    return true;
+  }
+  void giveBack(const std::string& address, std::size_t bytes) {
+    if (bytes == 0) return;
+    const std::lock_guard lock(mutex_);
+    held_ -= bytes;
+    const auto own = byAddress_.find(address);
+    if ((own->second -= bytes) == 0) byAddress_.erase(own);
+  }
+
+ private:
+  std::mutex mutex_;
+  const std::size_t total_;
+  const std::size_t perAddress_;
+  std::size_t held_ = 0;
+  std::map<std::string, std::size_t> byAddress_;
+};
+
+std::string busyReply(std::string_view body) {
+  return fmt::format(
+      "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+      "Retry-After: {}\r\nConnection: close\r\n\r\n{}",
+      body.size(), kRetryAfterSeconds, body);
+}
+
 struct Connection {
   enum class Step { Reading, Whole, Drop };
 
   ~Connection() {
     if (budget) budget->fetch_sub(heldBody);
-    if (answerBudget) answerBudget->fetch_sub(heldAnswer);
+    if (answerBudget) answerBudget->giveBack(address, heldAnswer);
     if (ssl) SSL_free(ssl);
     ::close(fd);
   }
@@ -107,8 +147,9 @@ struct Connection {
   std::string answer;
   std::size_t answerSent = 0;
   bool answering = false;
-  BodyBudget* answerBudget = nullptr;
+  AnswerBudget* answerBudget = nullptr;
   std::size_t heldAnswer = 0;
+  std::string path;
 };
 
 int Connection::readHead(const Connections::Limits& limits, std::string& path) {
@@ -315,6 +356,7 @@ struct Connections::State {
   Connection::Step take(Connection& connection, const char* data, std::size_t count);
   Connection::Step refuseNow(Connection& connection, std::string_view path, int status);
   void work();
+  void holdAnswer(Connection& connection);
   void handBack(std::unique_ptr<Connection> connection);
 
   int listening;
@@ -325,6 +367,8 @@ struct Connections::State {
   int wake;
   Clock::time_point acceptAgainAt;
   BodyBudget heldBodies = 0;
+  // Before the connections, which give their shares back as they go.
+  AnswerBudget heldAnswers{limits.heldAnswerBytes, limits.heldAnswerBytesPerAddress};
   std::atomic<bool> stopping = false;
   std::atomic<Clock::rep> stopDeadline = Clock::time_point::max().time_since_epoch().count();
 
@@ -337,7 +381,6 @@ struct Connections::State {
   std::deque<std::unique_ptr<Connection>> whole;
   // Answers that their clients did not take at once, for the reading thread to send.
   std::vector<std::unique_ptr<Connection>> handedBack;
-  BodyBudget heldAnswers = 0;
   bool doneReading = false;
 
   std::thread reader;
@@ -444,7 +487,7 @@ Connection::Step Connections::State::take(Connection& connection, const char* da
       return refuseNow(connection, "", 431);
     }
     connection.headEnd = end + 4;
-    std::string path;
+    std::string& path = connection.path;
     if (const int status = connection.readHead(limits, path)) {
       return refuseNow(connection, path, status);
     }
@@ -598,6 +641,7 @@ void Connections::State::work() {
       if (connection->heldBody > limits.smallBodyBytes) oneLarge.lock();
       serve(request);
     }
+    holdAnswer(*connection);
     const Connection::Step sent = sendAnswer(*connection);
     if (sent == Connection::Step::Reading) {
       // Mends a client that never read its answer holding a worker until the write's time ran
@@ -612,6 +656,21 @@ void Connections::State::work() {
   }
 }
 
+// A large answer takes its share of the budget before any of it is sent, or is replaced by a
+// refusal that says to come back later, which fits the socket's buffer.
+void Connections::State::holdAnswer(Connection& connection) {
+  const std::size_t size = connection.answer.size();
+  if (size <= limits.smallAnswerBytes) return;
+  if (heldAnswers.take(connection.address, size)) {
+    connection.answerBudget = &heldAnswers;
+    connection.heldAnswer = size;
+    return;
+  }
+  // Mends the clients of one address taking the whole budget with answers they never read, so
+  // that the large answers of every other player were cut: a cut answer is never sent now.
+  std::string(busyReply(refuse(connection.path, kBusy))).swap(connection.answer);
+}
+
 void Connections::State::handBack(std::unique_ptr<Connection> connection) {
   const std::size_t left = connection->answer.size() - connection->answerSent;
   const auto stopAt = Clock::time_point(Clock::duration(stopDeadline.load()));
@@ -619,13 +678,11 @@ void Connections::State::handBack(std::unique_ptr<Connection> connection) {
       std::min(Clock::now() + limits.writeTime +
                    milliseconds(left * 1000 / std::max<std::size_t>(limits.bodyBytesPerSecond, 1)),
                stopAt);
-  std::size_t held = heldAnswers.load();
-  do {
-    // Beyond the budget the answer is cut, and its client tries again as after any failure.
-    if (held + left > limits.heldAnswerBytes) return;
-  } while (!heldAnswers.compare_exchange_weak(held, held + left));
-  connection->answerBudget = &heldAnswers;
-  connection->heldAnswer = left;
+  // What the socket took at once is no longer held.
+  if (connection->answerBudget) {
+    connection->answerBudget->giveBack(connection->address, connection->heldAnswer - left);
+    connection->heldAnswer = left;
+  }
   connection->answering = true;
   {
     const std::lock_guard lock(mutex);

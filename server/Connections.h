@@ -44,9 +44,12 @@ class Connections {
     // its size takes at bodyBytesPerSecond; at a stop, whatever is left of the grace and one second
     // more.
     std::chrono::milliseconds writeTime{10000};
-    // The parts of replies that their clients are slow to take, held at once; beyond them such a
-    // reply is cut.
+    // The replies over smallAnswerBytes, held at once until their clients have taken them, and
+    // the share of them that the clients of one address may hold: more than the largest reply,
+    // so that any player can have one. A reply beyond either is refused with 503 and Retry-After.
     std::size_t heldAnswerBytes = 64 << 20;
+    std::size_t heldAnswerBytesPerAddress = 32 << 20;
+    std::size_t smallAnswerBytes = 64 << 10;
   };
   // Answers one request read whole, writing to the stream. It must not throw.
   using Serve = std::function<void(httplib::Stream& stream)>;

@@ -109,7 +109,7 @@ std::filesystem::path whereTheFolderIs(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Use use) : db_(nullptr, sqlite3_close) {
   try {
     sqlite3* db = nullptr;
     // Mends a folder that is a link, or lies under one, refusing its file at every start: SQLite
@@ -144,7 +144,7 @@ Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_clo
       }
     }
     sqlite3_busy_timeout(db, kBusyMilliseconds);
-    execute(kSchema);
+    execute(use == Use::Read ? "PRAGMA query_only = 1" : kSchema);
   } catch (const std::runtime_error& failure) {
     const std::string reason = fmt::format("cannot open {}: {}", file.string(), failure.what());
     const int result = sqlite3_errcode(db_.get());
@@ -159,6 +159,10 @@ void Database::begin(bool waitForDisk) {
     waitsForDisk_ = waitForDisk;
   }
   run("BEGIN IMMEDIATE");
+}
+
+void Database::beginReading() {
+  run("BEGIN DEFERRED");
 }
 
 void Database::commit() {

@@ -29,8 +29,11 @@ class Rows {
 // always bound. Every failure throws std::runtime_error.
 class Database {
  public:
-  // An empty path keeps everything in memory.
-  explicit Database(const std::filesystem::path& file);
+  enum class Use { Write, Read };
+
+  // An empty path keeps everything in memory. A reader finds the file's tables made by a writer,
+  // and cannot change them.
+  explicit Database(const std::filesystem::path& file, Use use = Use::Write);
 
   template <std::size_t N, class... Values>
   Rows query(const char (&sql)[N], const Values&... values) {
@@ -56,6 +59,8 @@ class Database {
 
   // Every commit survives a kill. One that waits for the disk also survives a power cut.
   void begin(bool waitForDisk = false);
+  // Reads what was committed when the first of its queries ran, until commit or roll back.
+  void beginReading();
   void commit();
   // Does nothing outside a transaction.
   void rollBack();

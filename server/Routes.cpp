@@ -18,13 +18,16 @@ struct Route {
   // For writes after which the game may delete its own copy.
   bool waitForDisk = false;
   Code notLoggedIn = Code::NotLoggedIn;
+  // For paths that change nothing, which need not wait for the writers.
+  bool onlyReads = false;
+  bool largeAnswer = false;
 };
 
 constexpr Route kRoutes[] = {
-    {"/app/api/gettime", getTime, Access::Anyone},
-    {"/app/api/getVersion", getVersion, Access::Anyone},
+    {"/app/api/gettime", getTime, Access::Anyone, false, Code::NotLoggedIn, true},
+    {"/app/api/getVersion", getVersion, Access::Anyone, false, Code::NotLoggedIn, true},
     {"/app/api/regist", registerDevice, Access::Anyone},
-    {"/app/api/state", readState, Access::User},
+    {"/app/api/state", readState, Access::User, false, Code::NotLoggedIn, true},
     {"/app/api/stateUpdate", writeState, Access::User},
     {"/app/api/coins", changeCoins, Access::User},
     {"/app/api/award", redeemCode, Access::User, false, Code::AwardUnknownUser},
@@ -34,7 +37,8 @@ constexpr Route kRoutes[] = {
     {"/app/api/googleCheck", checkReceipt, Access::User},
     {"/app/api/record", recordPurchase, Access::User},
     {"/app/api/archiveUploadTest", uploadArchive, Access::User, true},
-    {"/app/api/archiveDownloadTest", downloadArchives, Access::User},
+    {"/app/api/archiveDownloadTest", downloadArchives, Access::User, false, Code::NotLoggedIn, true,
+     true},
     {"/app/api/archiveCode", exportArchives, Access::User, true},
     {"/app/api/archiveTransfer", importArchives, Access::User, true},
     {"/app/api/nppaCheck", checkRealName, Access::Anyone},
@@ -51,8 +55,11 @@ Object envelope(std::string_view path, Code code) {
 
 Response carryOut(const Route& route, Store& store, const Request& request) {
   const Form form(request.body);
-  Transaction transaction(store, route.waitForDisk);
-  Call call{form, store.db, transaction, request.now, request.address, request.token};
+  std::unique_lock<std::mutex> turn(store.largeReads, std::defer_lock);
+  if (route.largeAnswer) turn.lock();
+  Transaction transaction(store, route.waitForDisk,
+                          route.onlyReads ? Transaction::Kind::Read : Transaction::Kind::Write);
+  Call call{form, transaction.db(), transaction, request.now, request.address, request.token};
   if (route.access == Access::User) {
     call.user = form.number("userID");
     if (!isLoggedIn(call, call.user)) throw Refusal{route.notLoggedIn};

@@ -30,7 +30,20 @@ using testing::HasSubstr;
 
 class Socket {
  public:
-  explicit Socket(int port) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  // From another loopback address when given; with a small receive buffer, the socket takes
+  // little of an answer that is not read.
+  explicit Socket(int port, const char* source = nullptr, bool smallBuffer = false)
+      : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (smallBuffer) {
+      const int size = 4096;
+      setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    }
+    if (source) {
+      sockaddr_in from{};
+      from.sin_family = AF_INET;
+      inet_pton(AF_INET, source, &from.sin_addr);
+      bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -93,6 +106,40 @@ class ConnectionsTest : public testing::Test {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
   }
 
+  struct Player {
+    std::string user;
+    std::string cookie;
+  };
+  // A new player with three cloud saves of 3 MiB, more than a socket's buffers.
+  Player withLargeSaves(const std::string& device) const {
+    httplib::Client client("127.0.0.1", port);
+    const auto registered =
+        client.Post("/app/api/regist", fmt::format("uuid={}&channelId=AND1", device),
+                    "application/x-www-form-urlencoded");
+    if (!registered) return {};
+    const std::string setCookie = registered->get_header_value("Set-Cookie");
+    Player player{std::to_string(std::stoll(
+                      registered->body.substr(registered->body.find(R"("userID":)") + 9))),
+                  setCookie.substr(0, setCookie.find(';'))};
+    const std::string data(3 << 20, 'A');
+    for (int slot = 1; slot <= 3; ++slot) {
+      const auto uploaded = client.Post(
+          "/app/api/archiveUploadTest", {{"Cookie", player.cookie}},
+          fmt::format("userID={}&arciveIndex={}&ArchiveCreateTime=5&ver=1&ArchiveData={}",
+                      player.user, slot, data),
+          "application/x-www-form-urlencoded");
+      if (!uploaded || uploaded->body.find(R"("reCode":200)") == std::string::npos) return {};
+    }
+    return player;
+  }
+  static std::string download(const Player& player) {
+    const std::string body = fmt::format("userID={}&userCode=", player.user);
+    return fmt::format(
+        "POST /app/api/archiveDownloadTest HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: {}\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        player.cookie, body.size(), body);
+  }
+
   std::optional<GameServer> gameServer;
   int port;
 };
@@ -151,31 +198,9 @@ TEST_F(ConnectionsTest, OneAddressCannotTakeEveryConnection) {
 // by a client that never reads them: the workers go on answering the others, and each answer is
 // still sent whole once its client reads.
 TEST_F(ConnectionsTest, AClientThatNeverReadsItsAnswerHoldsNoWorker) {
-  httplib::Client client("127.0.0.1", port);
-  const auto registered = client.Post("/app/api/regist", "uuid=never-reads-0001&channelId=AND1",
-                                      "application/x-www-form-urlencoded");
-  ASSERT_TRUE(registered);
-  const std::string cookie = registered->get_header_value("Set-Cookie").substr(
-      0, registered->get_header_value("Set-Cookie").find(';'));
-  const std::string user = std::to_string(std::stoll(
-      registered->body.substr(registered->body.find(R"("userID":)") + 9)));
-  const httplib::Headers withCookie = {{"Cookie", cookie}};
-  const std::string data(3 << 20, 'A');
-  for (int slot = 1; slot <= 3; ++slot) {
-    const auto uploaded = client.Post(
-        "/app/api/archiveUploadTest", withCookie,
-        fmt::format("userID={}&arciveIndex={}&ArchiveCreateTime=5&ver=1&ArchiveData={}", user,
-                    slot, data),
-        "application/x-www-form-urlencoded");
-    ASSERT_TRUE(uploaded);
-    ASSERT_THAT(uploaded->body, HasSubstr(R"("reCode":200)"));
-  }
-
-  const std::string body = fmt::format("userID={}&userCode=", user);
-  const std::string download = fmt::format(
-      "POST /app/api/archiveDownloadTest HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: {}\r\n"
-      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-      cookie, body.size(), body);
+  const Player player = withLargeSaves("never-reads-0001");
+  ASSERT_FALSE(player.user.empty());
+  const std::string download = ConnectionsTest::download(player);
   std::vector<std::unique_ptr<Socket>> neverRead;
   for (int i = 0; i < GameServer::Options{}.threads; ++i) {
     neverRead.push_back(std::make_unique<Socket>(port));
@@ -190,8 +215,52 @@ TEST_F(ConnectionsTest, AClientThatNeverReadsItsAnswerHoldsNoWorker) {
   const std::string whole = neverRead.front()->reply(milliseconds(10000));
   EXPECT_TRUE(neverRead.front()->closedByServer());
   EXPECT_THAT(whole, HasSubstr(R"("reCode":200)"));
-  EXPECT_GT(whole.size(), 3 * data.size());
+  EXPECT_GT(whole.size(), 3u * (3 << 20));
   EXPECT_TRUE(whole.ends_with("}}")) << whole.size();
+}
+
+// The length that the reply's head declares, and whether its body came to it.
+std::pair<std::size_t, bool> declaredAndWhole(const std::string& reply) {
+  const std::size_t headEnd = reply.find("\r\n\r\n");
+  const std::size_t field = reply.find("Content-Length: ");
+  if (headEnd == std::string::npos || field > headEnd) return {0, false};
+  const std::size_t declared = std::stoul(reply.substr(field + 16));
+  return {declared, reply.size() - headEnd - 4 == declared};
+}
+
+// One address asks for large answers on many connections and never reads them. Beyond its share
+// it is told to come back later; the budget left is another player's, whose answer comes whole.
+// Before, the first address took all of it and the other's answer was cut short of its length.
+TEST_F(ConnectionsTest, OneAddressThatNeverReadsCannotTakeTheAnswersOfOthers) {
+  const Player hog = withLargeSaves("never-reads-0002");
+  const Player other = withLargeSaves("reads-it-all-03");
+  ASSERT_FALSE(hog.user.empty());
+  ASSERT_FALSE(other.user.empty());
+  std::vector<std::unique_ptr<Socket>> neverRead;
+  for (int i = 0; i < 14; ++i) {
+    neverRead.push_back(std::make_unique<Socket>(port, "127.0.0.1", /*smallBuffer=*/true));
+    ASSERT_TRUE(neverRead.back()->send(download(hog)));
+  }
+  std::this_thread::sleep_for(milliseconds(1500));
+
+  const Socket reader(port, "127.0.0.2");
+  ASSERT_TRUE(reader.send(download(other)));
+  const std::string answer = reader.reply(milliseconds(10000));
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+  const auto [declared, whole] = declaredAndWhole(answer);
+  EXPECT_GT(declared, 3u * (3 << 20));
+  EXPECT_TRUE(whole) << answer.size() << " of " << declared;
+
+  // The refused are told so whole, in the one status that a client's HTTP layer takes for later.
+  int refused = 0;
+  for (const auto& socket : neverRead) {
+    const std::string head = socket->reply(milliseconds(50)).substr(0, 200);
+    if (!head.starts_with("HTTP/1.1 503")) continue;
+    ++refused;
+    EXPECT_THAT(head, HasSubstr("Retry-After: 5"));
+    EXPECT_THAT(head, HasSubstr(R"({"reCode":503})"));
+  }
+  EXPECT_GT(refused, 0);
 }
 
 // Each is refused from its head alone, before any body is sent, and the connection closed.

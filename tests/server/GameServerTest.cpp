@@ -15,6 +15,7 @@
 #include "server/DamagedDatabase.h"
 #include "server/GameServer.h"
 #include "server/Handlers.h"
+#include "server/Routes.h"
 #include "tests/support/LongForm.h"
 #include "tests/support/TempFolder.h"
 
@@ -669,6 +670,46 @@ TEST_F(GameServerTest, AnAcknowledgedWriteSurvivesAKill) {
 
   restart();
   EXPECT_EQ(state(ann, 5), 648);
+}
+
+// A write under way holds the store's lock, as a large download did: the reads of the time, a
+// state and the cloud saves go on meanwhile, each seeing what was last committed and nothing of
+// the write. Before, each of them waited for the lock.
+TEST(StoreTest, ReadsGoOnWhileAWriteIsUnderWayAndSeeOnlyWhatWasCommitted) {
+  const TempFolder folder;
+  Store store(folder / "server.db");
+  const Response joined =
+      answer(store, {"/app/api/regist", "uuid=ann&channelId=AND1", "127.0.0.1", "", 1});
+  const std::string user = joined.body.substr(joined.body.find(R"("userID":)") + 9);
+  const std::string id = user.substr(0, user.find('}'));
+  const auto ask = [&](std::string_view path, const std::string& fields) {
+    return answer(store,
+                  {path, fmt::format("userID={}&{}", id, fields), "127.0.0.1", joined.token, 1})
+        .body;
+  };
+  ASSERT_THAT(ask("/app/api/stateUpdate", "stateId=5&stateData=648"), HasSubstr(R"("reCode":200)"));
+  ASSERT_THAT(
+      ask("/app/api/archiveUploadTest", "arciveIndex=2&ArchiveCreateTime=7&ver=1&ArchiveData=ABCD"),
+      HasSubstr(R"("reCode":200)"));
+
+  std::optional<Transaction> writing(std::in_place, store);
+  store.db.run("UPDATE states SET value = 1");
+  store.db.run("UPDATE archives SET data = 'EEEE'");
+  auto reads = std::async(std::launch::async, [&] {
+    return std::vector<std::string>{ask("/app/api/gettime", ""), ask("/app/api/state", "stateId=5"),
+                                    ask("/app/api/archiveDownloadTest", "userCode=")};
+  });
+  const bool inTime = reads.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+  writing.reset();
+  ASSERT_TRUE(inTime);
+  const std::vector<std::string> answers = reads.get();
+  EXPECT_THAT(answers[0], HasSubstr(R"("timestamp":1)"));
+  EXPECT_THAT(answers[1], HasSubstr(R"("s5":648)"));
+  EXPECT_THAT(answers[2], HasSubstr(R"("ArchiveData2":"ABCD")"));
+
+  // A reader cannot write, even if a path that only reads were given a write by mistake.
+  Database reader(folder / "server.db", Database::Use::Read);
+  EXPECT_THROW(reader.run("UPDATE states SET value = 2"), std::runtime_error);
 }
 
 TEST_F(GameServerTest, RefusesToStartOnABusyPortOrADamagedFile) {
