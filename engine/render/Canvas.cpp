@@ -369,6 +369,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   beneathMissing_.clear();
   revealed_.clear();
   paintingOn_ = false;
+  layStillTo_ = -1;
   batch_ = {};
   batchStart_ = 0;
   applyClip();
@@ -661,6 +662,25 @@ int Canvas::startWhole(bool onlyIfUp) {
   if (!holds && keptPicture_ && !changedAt_.empty()) {
     still = firstLevelEdgeOnCentres(beforeLively(static_cast<int>(frame_.commands.size())));
   }
+  // A window back to drawing as ever what it drew through a kept picture: what did not change
+  // there within the last second is laid at once. The town's map at rest after each stroke of a
+  // drag painted its ground and fields, sampled filtered, three times in as many frames: whole with
+  // no layer, then a layer of what stayed since, then again one without the smoke and glints that
+  // had stood still for that frame.
+  if (!holds && layStillTo_ > still) {
+    int to = std::min(layStillTo_, static_cast<int>(frame_.commands.size()));
+    for (int index = 0; index < to; ++index) {
+      const Command& command = frame_.commands[index];
+      if (command.vertexCount > 0 && command.batch.texture &&
+          std::ranges::find(layStillLively_, command.batch.serial) != layStillLively_.end()) {
+        to = index;
+        break;
+      }
+    }
+    to = firstLevelEdgeOnCentres(to);
+    if (to > still && firstMissing(0, to, findHidden(0, to)) == to) still = to;
+  }
+  layStillTo_ = -1;
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
   int from = 0;
   shownSerials_.clear();
@@ -1056,6 +1076,12 @@ int Canvas::stillCommands() const {
     if (first == still) return still;
     still = first;
   }
+}
+
+void Canvas::layStillAfter(const Canvas& kept) {
+  layStillTo_ = commandsSoFar();
+  layStillLively_.clear();
+  for (const auto& [serial, at] : kept.changedAt_) layStillLively_.push_back(serial);
 }
 
 int Canvas::beforeLively(int count) const {

@@ -158,6 +158,13 @@ class Canvas {
   // Draws the quads that `kept` lifted out of its frame, over its picture, whose top left corner
   // lies on a pixel's corner at `corner` of the stage.
   void drawLifted(const Canvas& kept, Vec2 corner);
+  // For a window that from this frame on draws as ever a branch it drew through `kept`'s picture
+  // (a kept picture's canvas) until the frame before, as the town's map at rest after a drag: the
+  // frame, where it is painted whole, makes its still layer at once of the commands drawn so far
+  // up to the first of a picture that changed within the last second in `kept`'s frames. With
+  // nothing alike in the frame before, it would be painted whole without one and make it only in
+  // the frames after, each painting the ground again.
+  void layStillAfter(const Canvas& kept);
   // Where the commands drawn from now on begin: what drawFrontAgain is to look over.
   int commandsSoFar() {
     flush();
@@ -567,6 +574,10 @@ class Canvas {
   bool showsLifted_ = false;
   // When a kept picture's layer was last made as its frame was painted in part (SDL's ticks).
   std::optional<std::uint32_t> keptLayerLaidAt_;
+  // A window's, from layStillAfter for the frame written down: how many commands its layer may
+  // take in at most, and the pictures that changed in the kept picture's frames, by serial.
+  int layStillTo_ = -1;
+  std::vector<std::uint64_t> layStillLively_;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;

@@ -32,6 +32,13 @@ class KeptPicture {
   // the front by itself is drawn over the picture in the window's frame, as in the branch.
   bool draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const Branch& branch,
             const Branch& movers, const Branch& front);
+  // For a window that draws the branch as ever from this frame on, having drawn it through the
+  // picture until the last, with the branch's commands the last it has written down: its frame
+  // lays what did not change within the last second in the picture's frames at once
+  // (Canvas::layStillAfter).
+  void layStillIn(Canvas& window) const {
+    if (canvas_) window.layStillAfter(*canvas_);
+  }
   // Lets go of the picture and of what painted it.
   void letGo();
   ~KeptPicture() { letGo(); }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -353,6 +354,70 @@ TEST(KeptPicture, ADraggedPictureIsPaintedAgainOverALayerOfWhatStaysInIt) {
     }
     EXPECT_EQ(picture.paintedWhole(), 4);
   });
+}
+
+// Held and dragged through its picture and then at rest drawn as ever, a branch has the window
+// lay what did not change in the picture's frames at once: the first frame at rest is painted
+// whole over a layer of the land and the houses, and each frame after it in part over that layer,
+// while walkers pass over it and, in a town with smoke, puffs that drifted in the drag hold still
+// for two frames and then drift again. Every frame shows what the branch drawn as ever shows.
+TEST(KeptPicture, AWindowBackToDrawingAsEverLaysWhatStayedInThePictureAtOnce) {
+  // Held still through the picture while the window is found to keep its frames, then dragged.
+  constexpr int kWidth = 160, kHeight = 120, kHeld = 5, kDragged = 11, kSteps = 16;
+  const Rect land{0, 0, 400, 300};
+  const auto branch = [&land](Town& town, int step, bool smoke) {
+    // Still in the first two frames at rest.
+    const int drifted = step < kDragged ? step : std::max(step - 2, kDragged - 1);
+    return [&town, &land, drifted, smoke](Canvas& into, const Pen& unmoved) {
+      town.drawLand(into, unmoved, land);
+      for (const Vec2 at : {Vec2{150, 200}, Vec2{220, 230}}) {
+        into.draw(town.house, unmoved, {at.x, at.y - 30, 40, 30});
+      }
+      for (const Vec2 at : {Vec2{150, 200}, Vec2{220, 230}}) {
+        if (!smoke) break;
+        into.draw(town.cloud, unmoved,
+                  {at.x - 10.f + 3.f * static_cast<float>(drifted), at.y, 24, 12});
+      }
+      into.draw(town.house, unmoved, {160, 195, 40, 30});
+    };
+  };
+  const auto walkers = [](Town& town, Canvas& canvas, const Pen& pen, int step) {
+    for (int walker = 0; walker < 4; ++walker) {
+      canvas.draw(town.walker, pen,
+                  {static_cast<float>(130 + walker * 30 + step * 5), 190.f + 9.f * walker, 6, 10});
+    }
+  };
+  for (const bool smoke : {true, false}) {
+    SCOPED_TRACE(smoke ? "smoke" : "no smoke");
+    onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+      Town keptTown, afreshTown;
+      KeptPicture picture;
+      for (int step = 0; step < kSteps; ++step) {
+        const float dragged = static_cast<float>(std::clamp(step - kHeld, 0, kDragged - 1 - kHeld));
+        const Pen pen{Transform::place({-120.f - 6.f * dragged, -120.f}), {255, 255, 255, 255}};
+        const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+          if (step < kDragged) {
+            EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step, smoke)));
+          } else {
+            branch(keptTown, step, smoke)(canvas, pen);
+            if (step == kDragged) picture.layStillIn(canvas);
+          }
+          walkers(keptTown, canvas, pen, step);
+        });
+        const std::vector<std::uint32_t> drawn = afresh.paint(
+            [&](Canvas& canvas) {
+              branch(afreshTown, step, smoke)(canvas, pen);
+              walkers(afreshTown, canvas, pen, step);
+            },
+            true);
+        EXPECT_TRUE(shown == drawn) << "step " << step;
+        if (step >= kDragged) {
+          EXPECT_TRUE(kept.canvas->paintedOverLayer()) << "step " << step;
+          EXPECT_EQ(kept.canvas->paintedInPart(), step > kDragged) << "step " << step;
+        }
+      }
+    });
+  }
 }
 
 // What stands in front of the walkers, as the trees and the gate, is kept in a picture of its own

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataManager.h"
@@ -143,21 +144,31 @@ void MainTown::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
       children, [this](const auto& child) { return child.get() == mHeroContainer; });
   const auto buttons = std::ranges::find_if(
       children, [this](const auto& child) { return child.get() == mBtnContainer; });
-  const bool through = canvas.holdsStill() && stillFor_ < kDrawnThroughPictureFor &&
-                       walkers != children.end() && buttons != children.end() &&
-                       walkers < buttons && children.front()->zOrder() >= 0;
-  if (through) {
-    const auto drawn = [](auto from, auto to) {
-      return [from, to](engine::Canvas& into, const engine::Pen& with) {
-        for (auto child = from; child != to; ++child) (*child)->render(into, with);
-      };
+  const bool shaped = canvas.holdsStill() && walkers != children.end() &&
+                      buttons != children.end() && walkers < buttons &&
+                      children.front()->zOrder() >= 0;
+  const auto drawn = [](auto from, auto to) {
+    return [from, to](engine::Canvas& into, const engine::Pen& with) {
+      for (auto child = from; child != to; ++child) (*child)->render(into, with);
     };
+  };
+  const bool wasThrough = std::exchange(drawnThrough_, false);
+  if (shaped && stillFor_ < kDrawnThroughPictureFor) {
     const Rect land{0.f, 0.f, static_cast<float>(s_mapWidth), static_cast<float>(s_mapHeight)};
     if (mapPicture_.draw(canvas, pen, land, drawn(children.begin(), walkers),
                          drawn(walkers, std::next(walkers)), drawn(std::next(walkers), buttons))) {
       drawn(buttons, children.end())(canvas, pen);
+      drawnThrough_ = true;
       return;
     }
+  }
+  // The first frame drawn as ever at rest lays what lies under the walkers and has not changed
+  // in the picture's frames at once.
+  if (shaped && wasThrough && mapPicture_.holds()) {
+    drawn(children.begin(), walkers)(canvas, pen);
+    mapPicture_.layStillIn(canvas);
+    drawn(walkers, children.end())(canvas, pen);
+    return;
   }
   Node::drawBranch(canvas, pen);
 }

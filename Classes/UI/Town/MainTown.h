@@ -113,6 +113,8 @@ class MainTown final : public Screen<MainTown> {
   engine::Ref<Node> roomAhead_;
   // Seconds since the player last moved the map.
   float stillFor_ = kPictureKeptFor;
+  // The window's last frame drew the map through its picture.
+  bool drawnThrough_ = false;
 };
 
 // Refills a loaded picture from another file, so that everything showing it changes at once.
