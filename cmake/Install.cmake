@@ -2,6 +2,18 @@
 # saves, which are the player's: those are kept in $XDG_DATA_HOME/brackenholt, by default
 # ~/.local/share/brackenholt, the share/brackenholt of the prefix ~/.local.
 
+# A list of folders is written deepest first, a folder before the one it lies in, to a file beside
+# it that then takes its place: a list is there whole, the old or the new, whatever stops the install.
+install(CODE [[
+  function(brackenholt_write_folders path folders)
+    list(REMOVE_DUPLICATES folders)
+    list(SORT folders ORDER DESCENDING)
+    list(JOIN folders "\n" lines)
+    file(WRITE "${path}.new" "${lines}\n")
+    file(RENAME "${path}.new" "${path}")
+  endfunction()
+]])
+
 # The folders that the install makes are written down, so that a removal takes them once they are
 # empty, and never one of the player's. First, which of the folders it puts files in, and of those
 # above them, are not there yet.
@@ -28,19 +40,32 @@ install(CODE [[
     endwhile()
   endforeach()
   list(REMOVE_DUPLICATES brackenholt_unmade)
-  # The folders an earlier install wrote down, read before its folder is cleared below. Read as
-  # UTF-8: as bytes, file(STRINGS) cut a prefix with letters past ASCII into pieces, so the
-  # earlier folders were lost and a folder of the player's above the prefix was written down.
+  # The folders an earlier install wrote down. Read as UTF-8: as bytes, file(STRINGS) cut a prefix
+  # with letters past ASCII into pieces, so the earlier folders were lost and a folder of the
+  # player's above the prefix was written down.
+  set(assets "${brackenholt_root}/share/games/brackenholt")
+  set(record "${assets}/install-folders.txt")
   set(brackenholt_recorded "")
-  set(record "${brackenholt_root}/share/games/brackenholt/install-folders.txt")
   if(EXISTS "${record}" AND NOT IS_DIRECTORY "${record}")
     file(STRINGS "${record}" brackenholt_recorded ENCODING UTF-8)
   endif()
+  # The record, merged with the folders this install is about to make, is written whole before
+  # anything is cleared, and the clearing spares it. Mends an install that failed part way losing
+  # the folders that earlier installs made: their record went with the folder's other files, and
+  # the next install, finding those folders there, took them for the player's.
+  file(MAKE_DIRECTORY "${assets}")
+  if(IS_DIRECTORY "${record}" AND NOT IS_SYMLINK "${record}")
+    file(REMOVE_RECURSE "${record}")
+  endif()
+  set(brackenholt_folders ${brackenholt_recorded})
+  list(FILTER brackenholt_folders INCLUDE REGEX "^/")
+  list(APPEND brackenholt_folders ${brackenholt_unmade} "${assets}")
+  brackenholt_write_folders("${record}" "${brackenholt_folders}")
   # The game's own folder holds nothing but what an install put there: an earlier install's
   # pictures and sounds that this one no longer has go, where they were left in it for good.
-  set(assets "${brackenholt_root}/share/games/brackenholt")
-  if(IS_DIRECTORY "${assets}" AND NOT IS_SYMLINK "${assets}")
+  if(NOT IS_SYMLINK "${assets}")
     file(GLOB held LIST_DIRECTORIES true "${assets}/*")
+    list(FILTER held EXCLUDE REGEX "/install-folders\\.txt$")
     if(held)
       file(REMOVE_RECURSE ${held})
     endif()
@@ -95,11 +120,7 @@ install(CODE [[
       list(APPEND folders "${folder}")
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES folders)
-  # Reversed, a folder comes before the one it lies in.
-  list(SORT folders ORDER DESCENDING)
-  list(JOIN folders "\n" lines)
-  file(WRITE "${record}" "${lines}\n")
-  file(WRITE "${brackenholt_build}/install_folders.txt" "${lines}\n")
+  brackenholt_write_folders("${record}" "${folders}")
+  brackenholt_write_folders("${brackenholt_build}/install_folders.txt" "${folders}")
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${record}")
 ]])

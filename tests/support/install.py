@@ -5,7 +5,8 @@ menu entries) find the icon at each size and the menu entry with that ~/.local/b
 entry validates, and it starts the installed game under an Xvfb of our own: first on the saves it
 had, then with the saves' folder moved away, then deleted, each time with no picture missing.
 Every file the install puts down is in its list, and an install over an earlier one takes out the
-icon that one left in share/pixmaps and the pictures of that one's that this one lacks. Last, the
+icon that one left in share/pixmaps and the pictures of that one's that this one lacks; an install
+there that fails part way, after it cleared the game's folder, is followed by a whole one. Last, the
 game is removed by the README's own line, and nothing of it is left in the home but the saves and
 the caches: no folder it made, left empty, and every folder the player had, even one left empty,
 still there with all it held, also where the prefix's path has letters past ASCII.
@@ -159,6 +160,20 @@ def install(build, prefix):
     return Path(build, "install_manifest.txt").read_text().splitlines()
 
 
+def failed_install(build, prefix):
+    """An install over an earlier one that fails part way, after the game's folder was cleared:
+    a file lies where the icon theme's largest size goes. The file is taken away after."""
+    stale = prefix / "share/games/brackenholt/an-earlier-picture.png"
+    stale.write_bytes(b"an earlier install's picture")
+    blocked = prefix / f"share/icons/hicolor/{SIZES[-1]}x{SIZES[-1]}"
+    shutil.rmtree(blocked)
+    blocked.write_bytes(b"a file where the install puts a folder")
+    failed = subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], capture_output=True, text=True)
+    blocked.unlink()
+    check(failed.returncode != 0, "the install over a file in a folder's place did not fail")
+    check(not stale.exists(), "the failed install stopped before it cleared the game's folder")
+
+
 def unlisted(prefix, saves, listed):
     """The files in the prefix but the saves and another program's icon that the install's list
     leaves out."""
@@ -299,6 +314,9 @@ def tried(build, drive):
             except TypeError:
                 program = None
             check(program == str(place / "bin/brackenholt"), f"the entry in {place} starts {program}")
+        # One that then fails part way must not lose what earlier ones made: the removal below
+        # installs again and finds none of those folders left.
+        failed_install(build, odd)
         if not found:
             return
 
