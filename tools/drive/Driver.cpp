@@ -218,6 +218,12 @@ void Driver::execute(Command& command) {
   } else if (verb == "until-enabled") {
     const std::string name = command.word();
     waitUntilEnabled(name, command.atEnd() ? 1 : static_cast<int>(command.number()));
+  } else if (verb == "expect-enabled" || verb == "expect-disabled") {
+    std::string name;
+    const auto* button = dynamic_cast<const engine::Button*>(&command.target(name));
+    require(button != nullptr, name + " is not a button");
+    require(button->isEnabled() == (verb == "expect-enabled"),
+            name + (button->isEnabled() ? " is enabled" : " is disabled"));
   } else if (verb == "expect") {
     require(isOpen(command.word()), "it is not open");
   } else if (verb == "expect-no") {

@@ -53,8 +53,14 @@ void HeroTableView::ShowHero(int heroId) {
 }
 
 void HeroTableView::Step(int cards) {
+  if (CanStep(cards)) {
+    table_->HeroChanged(static_cast<int>(MyTableView::s_nCurIndex) - kBlanks + cards, false);
+  }
+}
+
+bool HeroTableView::CanStep(int cards) const {
   const int first = static_cast<int>(MyTableView::s_nCurIndex) - kBlanks + cards;
-  if (first + MyTableView::kCellsInView <= std::ssize(ids_)) table_->HeroChanged(first, false);
+  return first >= 0 && first + MyTableView::kCellsInView <= std::ssize(ids_);
 }
 
 void HeroTableView::ShowFrom(int cell) {

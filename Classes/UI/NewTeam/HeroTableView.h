@@ -20,6 +20,8 @@ class HeroTableView final : public Node {
   void ShowHero(int heroId);
   // Turns by that many cards, unless there are not so many.
   void Step(int cards);
+  // Whether there are that many cards to turn by.
+  bool CanStep(int cards) const;
   // Brings the cell of that index, blanks counted, to the left edge.
   void ShowFrom(int cell);
   void UpdateCardState(int heroId);

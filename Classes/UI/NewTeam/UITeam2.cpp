@@ -101,6 +101,8 @@ void UITeam2::Bind(Binder& b) {
   b.Member("mMaxHeroCount", mMaxHeroCount);
   b.Member("mZhanDouLi", mZhanDouLi);
   b.Member("mBtnLike", mBtnLike);
+  b.Member("mStepBack", mStepBack);
+  b.Member("mStepOn", mStepOn);
   b.LoggedButton("OnInfo", &UITeam2::OnInfo);
   b.LoggedButton("OnBtnState", &UITeam2::OnBtnState);
   b.LoggedButton("OnSave", &UITeam2::OnSave);
@@ -155,6 +157,7 @@ void UITeam2::LoadHero(int classFilter, int qualityFilter, bool likedOnly) {
   carousel_ = nullptr;
   carousel_ = mContainer->addChild(HeroTableView::Load(
       ids, kCardSize, [group = mGroup](int heroId) { return group->BadgeTeam(heroId); }));
+  ShowSteps();
 }
 
 void UITeam2::HeroChanged(int heroId) {
@@ -170,6 +173,7 @@ void UITeam2::HeroChanged(int heroId) {
   }
   shownId_ = hero ? heroId : -1;
   ShowLike();
+  ShowSteps();
 }
 
 void UITeam2::UpdateZhanDouLi(Hero& hero, Label* label) {
@@ -245,6 +249,14 @@ void UITeam2::ShowLike() {
   const Hero* hero = EntityManager::Instance().GetEntityFromID(shownId_);
   if (!hero) return;
   UpdateFrame(mBtnLike, hero->favourite > 0 ? "nt_20204.png" : "nt_20203.png");
+}
+
+void UITeam2::ShowSteps() {
+  // Mends the arrows at the first and the last adventurer, which looked live and did nothing.
+  // Before the new carousel is in place it tells who is in its middle; it is asked once it is.
+  if (!carousel_) return;
+  mStepBack->setEnabled(carousel_->CanStep(-1));
+  mStepOn->setEnabled(carousel_->CanStep(1));
 }
 
 void UITeam2::OnInfo(Sender, Event) {

@@ -49,6 +49,8 @@ class UITeam2 final : public FullScreen<UITeam2> {
   // Writes the team as it stands and brings the button up to date.
   void Commit();
   void ShowLike();
+  // Greys an arrow that has no adventurer beyond it to turn to.
+  void ShowSteps();
 
   UITeamHeroGroup* mGroup = nullptr;
   UITeamHeroFilter* mFilter = nullptr;
@@ -58,6 +60,8 @@ class UITeam2 final : public FullScreen<UITeam2> {
   std::array<Sprite*, 5> mStar{};
   Label* mZhanDouLi = nullptr;
   Button* mBtnLike = nullptr;
+  Button* mStepBack = nullptr;
+  Button* mStepOn = nullptr;
   HeroTableView* carousel_ = nullptr;
   int startTeam_ = 0;
   int heroId_ = -1;
