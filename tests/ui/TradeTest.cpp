@@ -4,6 +4,8 @@
 #include <limits>
 #include <map>
 
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/LanguageCodes.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -620,4 +622,72 @@ TEST_F(Trading, AnEmptyListSaysNothingMore) {
   Play("wait 0.3");
   const std::set<std::string> full = ShownTexts();
   for (const std::string& text : empty) EXPECT_TRUE(full.contains(text)) << "the log: " << text;
+}
+
+// The longest names of the goods, in each language, on the warehouse's details, a shelf's ticket
+// and a market stall: each wraps and shrinks within its place, where they ran out over the next
+// card's name.
+TEST_F(Trading, TheLongestNamesOfTheGoodsStayInTheirPlaces) {
+  // In characters, whatever their script.
+  const auto length = [](std::string_view text) {
+    return std::ranges::count_if(text, [](char c) { return (c & 0xc0) != 0x80; });
+  };
+  const auto byLength = [length](std::string_view (*measure)(const itemConfig&)) {
+    std::vector<const itemConfig*> items;
+    for (const auto& [id, item] : itemConfigMgr::Instance()) items.push_back(&item);
+    std::ranges::stable_sort(items, [&](const itemConfig* a, const itemConfig* b) {
+      return length(measure(*a)) > length(measure(*b));
+    });
+    items.resize(3);
+    return items;
+  };
+  const struct {
+    int language;
+    std::string_view (*name)(const itemConfig&);
+  } languages[] = {
+      {Language::Hans, [](const itemConfig& item) -> std::string_view { return item.nameHans; }},
+      {Language::Hant, [](const itemConfig& item) -> std::string_view { return item.nameHant; }},
+      {Language::English, [](const itemConfig& item) -> std::string_view { return item.nameEn; }},
+  };
+  for (const auto& language : languages) {
+    Start({.language = language.language, .town = drive::Driver::Town::Mid});
+    Play("wait 0.1");
+    data.shelves.clear();
+    data.worldBag.clear();
+    const std::vector<const itemConfig*> longest = byLength(language.name);
+    for (const itemConfig* item : longest) {
+      const int goods = item->id * 10 + 5;
+      data.worldBag[goods] = 1;
+      Shelf::AddShelfItem(kTownSeller, goods, 500);
+      Shelf::AddShelfItem(kSeller, goods, 500);
+    }
+    for (const std::string screen : {"UIHouseBag", "UIShopSJ", "UIShopSell"}) {
+      Open(screen);
+      std::set<int> slots;
+      for (const itemConfig* item : longest) slots.insert(item->slot);
+      for (int slot : slots) {
+        Play(fmt::format("tap UIEquipLabel.OnBtn{}\nwait 0.3", slot - 1));
+        std::set<std::string> seen;
+        const auto look = [&] {
+          for (const itemConfig* item : longest) {
+            const std::string name(language.name(*item));
+            if (drive::showsText(name)) seen.insert(name);
+          }
+          EXPECT_THAT(drive::textFaults(), IsEmpty()) << screen;
+        };
+        // The warehouse tells of the piece chosen, one at a time.
+        const int picks = screen == "UIHouseBag" ? std::ranges::count(longest, slot, &itemConfig::slot) : 0;
+        look();
+        for (int n = 1; n <= picks; ++n) {
+          Play(fmt::format("tap UIHouseBagItem.OnClick {}\nwait 0.3", n));
+          look();
+        }
+        for (const itemConfig* item : longest) {
+          if (item->slot != slot) continue;
+          EXPECT_TRUE(seen.contains(std::string(language.name(*item)))) << screen;
+        }
+      }
+      Play("tap " + screen + ".OnBack");
+    }
+  }
 }
