@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/LanguageCodes.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/Helper.h"
@@ -605,3 +606,19 @@ TEST_F(CraftTest, ARefundIsExactToTheCoin) {
 }
 
 }  // namespace
+
+// Every formula known, in each language: the rows of every tab hold their names, the longest on
+// two lines, where they shrank on one and ran past the row's end.
+TEST_F(CraftTest, EveryFormulasNameFitsItsRow) {
+  for (const int language : {Language::Hans, Language::Hant, Language::English}) {
+    Start({.dataFolder = folder.path(), .language = language, .town = drive::Driver::Town::Mid});
+    data.formulas.clear();
+    for (const auto& [id, formula] : formulaConfigMgr::Instance()) data.formulas.push_back(id);
+    Play("tap UITown.OnMaking\nwait 0.3");
+    for (int tab = 0; tab < 6; ++tab) {
+      Play(fmt::format("tap UIEquipLabel.OnBtn{}\nwait 0.3", tab));
+      EXPECT_THAT(drive::textFaults(), ::testing::IsEmpty()) << language << ' ' << tab;
+    }
+    Play("tap UIManufacture.OnBack");
+  }
+}
