@@ -45,6 +45,18 @@ Object uploadArchive(Call& call) {
   return {};
 }
 
+std::size_t downloadBytes(Call& call) {
+  // The names, times and flag around the saves, with room to spare.
+  constexpr std::size_t kAroundTheSaves = 1 << 10;
+  std::size_t bytes = kAroundTheSaves;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const std::int64_t row =
+        call.db.number("SELECT rowid FROM archives WHERE user = ? AND slot = ?", call.user, slot);
+    if (row != 0) bytes += static_cast<std::size_t>(call.db.bytesOf("archives", "data", row));
+  }
+  return bytes;
+}
+
 Object downloadArchives(Call& call) {
   // Another user's archives come only by a transfer, which needs the password.
   call.form.text("userCode", 0, 0);

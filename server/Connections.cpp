@@ -149,6 +149,8 @@ struct Connection {
   bool answering = false;
   AnswerBudget* answerBudget = nullptr;
   std::size_t heldAnswer = 0;
+  // Found no room for its answer before it was made.
+  bool turnedAway = false;
   std::string path;
 };
 
@@ -356,6 +358,7 @@ struct Connections::State {
   Connection::Step take(Connection& connection, const char* data, std::size_t count);
   Connection::Step refuseNow(Connection& connection, std::string_view path, int status);
   void work();
+  bool takeRoom(Connection& connection, std::size_t bytes);
   void holdAnswer(Connection& connection);
   void handBack(std::unique_ptr<Connection> connection);
 
@@ -639,7 +642,7 @@ void Connections::State::work() {
       // answered one at a time: what they hold together stays near the budget of the bodies.
       std::unique_lock<std::mutex> oneLarge(servingLarge, std::defer_lock);
       if (connection->heldBody > limits.smallBodyBytes) oneLarge.lock();
-      serve(request);
+      serve(request, [&](std::size_t bytes) { return takeRoom(*connection, bytes); });
     }
     holdAnswer(*connection);
     const Connection::Step sent = sendAnswer(*connection);
@@ -656,16 +659,38 @@ void Connections::State::work() {
   }
 }
 
-// A large answer takes its share of the budget before any of it is sent, or is replaced by a
+// An answer known to be large takes its share of the budget before it is made.
+bool Connections::State::takeRoom(Connection& connection, std::size_t bytes) {
+  if (bytes <= limits.smallAnswerBytes) return true;
+  if (!heldAnswers.take(connection.address, bytes)) {
+    connection.turnedAway = true;
+    return false;
+  }
+  connection.answerBudget = &heldAnswers;
+  connection.heldAnswer += bytes;
+  return true;
+}
+
+// A large answer holds its share of the budget before any of it is sent: what it took before it
+// was made, less what it did not need, or more if there is room. Otherwise it is replaced by a
 // refusal that says to come back later, which fits the socket's buffer.
 void Connections::State::holdAnswer(Connection& connection) {
   const std::size_t size = connection.answer.size();
-  if (size <= limits.smallAnswerBytes) return;
-  if (heldAnswers.take(connection.address, size)) {
-    connection.answerBudget = &heldAnswers;
-    connection.heldAnswer = size;
-    return;
+  const std::size_t wanted = size > limits.smallAnswerBytes ? size : 0;
+  if (!connection.turnedAway) {
+    if (wanted <= connection.heldAnswer) {
+      heldAnswers.giveBack(connection.address, connection.heldAnswer - wanted);
+      connection.heldAnswer = wanted;
+      return;
+    }
+    if (heldAnswers.take(connection.address, wanted - connection.heldAnswer)) {
+      connection.answerBudget = &heldAnswers;
+      connection.heldAnswer = wanted;
+      return;
+    }
   }
+  heldAnswers.giveBack(connection.address, connection.heldAnswer);
+  connection.heldAnswer = 0;
   // Mends the clients of one address taking the whole budget with answers they never read, so
   // that the large answers of every other player were cut: a cut answer is never sent now.
   std::string(busyReply(refuse(connection.path, kBusy))).swap(connection.answer);

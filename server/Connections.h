@@ -51,8 +51,11 @@ class Connections {
     std::size_t heldAnswerBytesPerAddress = 32 << 20;
     std::size_t smallAnswerBytes = 64 << 10;
   };
+  // Takes room in the answers' budget for an answer of at most this many bytes, before it is made;
+  // false when there is none, and the answer is then refused with 503 and Retry-After.
+  using RoomForAnswer = std::function<bool(std::size_t bytes)>;
   // Answers one request read whole, writing to the stream. It must not throw.
-  using Serve = std::function<void(httplib::Stream& stream)>;
+  using Serve = std::function<void(httplib::Stream& stream, const RoomForAnswer& room)>;
   // The reply to a request that is refused before it reaches `serve`, by HTTP status.
   using Refuse = std::function<std::string(std::string_view path, int status)>;
 

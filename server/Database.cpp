@@ -11,6 +11,17 @@ namespace {
 
 // `issue-code` writes to the file of a running server.
 constexpr int kBusyMilliseconds = 5000;
+// The log is copied into the file after a commit that leaves it this long, as SQLite does by
+// itself, as far as the snapshots that reads hold allow.
+constexpr int kCheckpointFrames = 1000;
+// Beyond this the commit that passed it waits for the reads under way to end, copies the whole log
+// and starts it afresh: reads that overlap without end would otherwise always hold some snapshot
+// of it, and it would grow by every write. Reads go on meanwhile, from the file.
+constexpr int kMostLogFrames = 4096;
+// Longer than a download's read takes; the writes behind the checkpoint wait as long.
+constexpr int kCheckpointWaitMilliseconds = 250;
+// What is left of the log file after it has been started afresh, in bytes.
+constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit = 16777216";
 
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
@@ -70,6 +81,22 @@ constexpr const char* kSchema = R"(
     made_at INTEGER NOT NULL,
     PRIMARY KEY(user, id)) WITHOUT ROWID;
 )";
+
+int checkpointAfterCommit(void*, sqlite3* db, const char* name, int frames) {
+  if (frames < kCheckpointFrames) return SQLITE_OK;
+  if (frames < kMostLogFrames) {
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+  }
+  // Mends the log growing without bound under a steady stream of overlapping reads: a passive
+  // checkpoint never found a moment with no snapshot held, so the log was never started afresh.
+  // Only the writers wait meanwhile, and not long: one that cannot finish in time leaves the
+  // commit as it is, and the next commit tries again.
+  sqlite3_busy_timeout(db, kCheckpointWaitMilliseconds);
+  sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(db, kBusyMilliseconds);
+  return SQLITE_OK;
+}
 
 void check(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -145,12 +172,27 @@ Database::Database(const std::filesystem::path& file, Use use) : db_(nullptr, sq
     }
     sqlite3_busy_timeout(db, kBusyMilliseconds);
     execute(use == Use::Read ? "PRAGMA query_only = 1" : kSchema);
+    if (use == Use::Write) {
+      execute(kLogSizeLimit);
+      sqlite3_wal_hook(db, checkpointAfterCommit, nullptr);
+    }
   } catch (const std::runtime_error& failure) {
     const std::string reason = fmt::format("cannot open {}: {}", file.string(), failure.what());
     const int result = sqlite3_errcode(db_.get());
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedDatabase(reason);
     throw std::runtime_error(reason);
   }
+}
+
+std::int64_t Database::bytesOf(const char* table, const char* column, std::int64_t row) {
+  sqlite3_blob* blob = nullptr;
+  if (sqlite3_blob_open(db_.get(), "main", table, column, row, 0, &blob) != SQLITE_OK) {
+    sqlite3_blob_close(blob);
+    return 0;
+  }
+  const std::int64_t bytes = sqlite3_blob_bytes(blob);
+  sqlite3_blob_close(blob);
+  return bytes;
 }
 
 void Database::begin(bool waitForDisk) {

@@ -57,6 +57,10 @@ class Database {
     return rows.next() ? rows.number(0) : 0;
   }
 
+  // The bytes of a text or blob in the row, read from the row's head: the value itself is not
+  // loaded. 0 when there is no such row.
+  std::int64_t bytesOf(const char* table, const char* column, std::int64_t row);
+
   // Every commit survives a kill. One that waits for the disk also survives a power cut.
   void begin(bool waitForDisk = false);
   // Reads what was committed when the first of its queries ran, until commit or roll back.

@@ -51,6 +51,10 @@ httplib::Server::HandlerResponse turnAwayStrays(const httplib::Request& request,
   return httplib::Server::HandlerResponse::Handled;
 }
 
+// The room for the answer of the request that this worker thread is answering. The library hands
+// its handlers nothing of the stream that a request came on.
+thread_local const Connections::RoomForAnswer* tRoomForAnswer = nullptr;
+
 // The library's own reading of requests, which a worker runs on a request read whole.
 class HttpServer : public httplib::Server {
  public:
@@ -149,12 +153,14 @@ void GameServer::State::start() {
   limits.maxBodyBytes = kMaxBodyBytes;
   connections = std::make_unique<Connections>(
       listening, tls.get(), limits, options.threads,
-      [this](httplib::Stream& stream) {
+      [this](httplib::Stream& stream, const Connections::RoomForAnswer& room) {
+        tRoomForAnswer = &room;
         try {
           http.serve(stream);
         } catch (const std::exception& failure) {
           spdlog::error("a request failed: {}", failure.what());
         }
+        tRoomForAnswer = nullptr;
       },
       [](std::string_view path, int status) {
         return refuse(path, static_cast<Code>(status)).body;
@@ -179,7 +185,8 @@ Response GameServer::State::read(const httplib::Request& request,
   if (!whole) return refuse(request.path, tooLarge ? Code::TooLarge : Code::BadRequest);
 
   const std::int64_t now = options.clock ? options.clock() : std::time(nullptr);
-  return answer(store, {request.path, body, request.remote_addr, loginToken(request), now});
+  return answer(store, {request.path, body, request.remote_addr, loginToken(request), now,
+                        tRoomForAnswer ? *tRoomForAnswer : Connections::RoomForAnswer()});
 }
 
 void GameServer::State::write(const Response& reply, httplib::Response& response) const {

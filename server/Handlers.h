@@ -38,6 +38,8 @@ std::string issueCode(Store& store, int giftId);
 // Archives.cpp
 Object uploadArchive(Call& call);
 Object downloadArchives(Call& call);
+// What the answer of downloadArchives will come to at most, from the sizes stored alone.
+std::size_t downloadBytes(Call& call);
 
 // Transfers.cpp
 Object exportArchives(Call& call);

@@ -17,7 +17,7 @@ enum class Code {
   TooLarge = 413,
   TooManyGuesses = 429,
   ServerError = 500,
-  // Too many bodies are held at once: try again later.
+  // Too many bodies or large answers are held at once: try again later.
   Busy = 503,
   // The game has a text for each of these.
   AwardUnknownUser = 501,

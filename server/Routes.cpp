@@ -20,7 +20,9 @@ struct Route {
   Code notLoggedIn = Code::NotLoggedIn;
   // For paths that change nothing, which need not wait for the writers.
   bool onlyReads = false;
-  bool largeAnswer = false;
+  // For reads whose answers are large: what the answer will come to at most, found before it is
+  // made, which take turns among themselves.
+  std::size_t (*answerBytes)(Call&) = nullptr;
 };
 
 constexpr Route kRoutes[] = {
@@ -38,7 +40,7 @@ constexpr Route kRoutes[] = {
     {"/app/api/record", recordPurchase, Access::User},
     {"/app/api/archiveUploadTest", uploadArchive, Access::User, true},
     {"/app/api/archiveDownloadTest", downloadArchives, Access::User, false, Code::NotLoggedIn, true,
-     true},
+     downloadBytes},
     {"/app/api/archiveCode", exportArchives, Access::User, true},
     {"/app/api/archiveTransfer", importArchives, Access::User, true},
     {"/app/api/nppaCheck", checkRealName, Access::Anyone},
@@ -53,16 +55,26 @@ Object envelope(std::string_view path, Code code) {
   return Object().add("errcode", code == Code::Ok ? 0 : number);
 }
 
+void logIn(const Route& route, Call& call) {
+  if (route.access != Access::User) return;
+  call.user = call.form.number("userID");
+  if (!isLoggedIn(call, call.user)) throw Refusal{route.notLoggedIn};
+}
+
 Response carryOut(const Route& route, Store& store, const Request& request) {
   const Form form(request.body);
   std::unique_lock<std::mutex> turn(store.largeReads, std::defer_lock);
-  if (route.largeAnswer) turn.lock();
+  if (route.answerBytes) turn.lock();
   Transaction transaction(store, route.waitForDisk,
                           route.onlyReads ? Transaction::Kind::Read : Transaction::Kind::Write);
   Call call{form, transaction.db(), transaction, request.now, request.address, request.token};
-  if (route.access == Access::User) {
-    call.user = form.number("userID");
-    if (!isLoggedIn(call, call.user)) throw Refusal{route.notLoggedIn};
+  logIn(route, call);
+  // Mends a large answer being made whole, and only then refused for want of room: an address that
+  // held its share and asked again and again had 24 MiB copied several times over for each
+  // refusal. Its room is taken now, in its turn, from the sizes stored.
+  if (route.answerBytes && request.roomForAnswer &&
+      !request.roomForAnswer(route.answerBytes(call))) {
+    throw Refusal{Code::Busy};
   }
   const Object data = route.handler(call);
   transaction.commit();

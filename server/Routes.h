@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ struct Request {
   std::string address;
   std::string token;
   std::int64_t now = 0;
+  // Takes room for an answer of at most this many bytes before it is made, or finds none; where
+  // it is empty, there is always room.
+  std::function<bool(std::size_t bytes)> roomForAnswer;
 };
 
 struct Response {

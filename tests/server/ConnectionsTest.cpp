@@ -9,6 +9,7 @@
 #include <openssl/x509.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -110,8 +111,8 @@ class ConnectionsTest : public testing::Test {
     std::string user;
     std::string cookie;
   };
-  // A new player with three cloud saves of 3 MiB, more than a socket's buffers.
-  Player withLargeSaves(const std::string& device) const {
+  // A new player with three cloud saves of 3 MiB, more than a socket's buffers, or of the size.
+  Player withLargeSaves(const std::string& device, std::size_t size = 3 << 20) const {
     httplib::Client client("127.0.0.1", port);
     const auto registered =
         client.Post("/app/api/regist", fmt::format("uuid={}&channelId=AND1", device),
@@ -121,7 +122,7 @@ class ConnectionsTest : public testing::Test {
     Player player{std::to_string(std::stoll(
                       registered->body.substr(registered->body.find(R"("userID":)") + 9))),
                   setCookie.substr(0, setCookie.find(';'))};
-    const std::string data(3 << 20, 'A');
+    const std::string data(size, 'A');
     for (int slot = 1; slot <= 3; ++slot) {
       const auto uploaded = client.Post(
           "/app/api/archiveUploadTest", {{"Cookie", player.cookie}},
@@ -261,6 +262,58 @@ TEST_F(ConnectionsTest, OneAddressThatNeverReadsCannotTakeTheAnswersOfOthers) {
     EXPECT_THAT(head, HasSubstr(R"({"reCode":503})"));
   }
   EXPECT_GT(refused, 0);
+}
+
+// The processor time that this process has spent, the server's threads with the test's.
+milliseconds processTime() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return milliseconds(spent.tv_sec * 1000 + spent.tv_nsec / 1'000'000);
+}
+
+// An address that holds its share of the answers asks again and again for the largest download,
+// three saves of 8 MiB. Each is refused as before, and at once: twenty refusals cost less than one
+// answer made and sent. Before, each was made whole, 24 MiB copied several times over, only to be
+// dropped.
+TEST_F(ConnectionsTest, AnAnswerBeyondTheShareIsRefusedBeforeItIsMade) {
+  const Player hog = withLargeSaves("never-reads-0004");
+  const Player largest = withLargeSaves("the-largest-0005", (8 << 20) - 200);
+  ASSERT_FALSE(hog.user.empty());
+  ASSERT_FALSE(largest.user.empty());
+  auto start = processTime();
+  {
+    const Socket reader(port, "127.0.0.2");
+    ASSERT_TRUE(reader.send(download(largest)));
+    ASSERT_THAT(reader.reply(milliseconds(20000)).substr(0, 200), HasSubstr("HTTP/1.1 200"));
+  }
+  const milliseconds oneAnswer = processTime() - start;
+
+  // What these hold leaves no room for 24 MiB more.
+  std::vector<std::unique_ptr<Socket>> neverRead;
+  for (int i = 0; i < 14; ++i) {
+    neverRead.push_back(std::make_unique<Socket>(port, "127.0.0.1", /*smallBuffer=*/true));
+    ASSERT_TRUE(neverRead.back()->send(download(hog)));
+  }
+  std::this_thread::sleep_for(milliseconds(1500));
+
+  start = processTime();
+  for (int i = 0; i < 20; ++i) {
+    const Socket again(port, "127.0.0.1");
+    ASSERT_TRUE(again.send(download(largest)));
+    const std::string reply = again.reply(milliseconds(5000)).substr(0, 200);
+    ASSERT_THAT(reply, testing::StartsWith("HTTP/1.1 503")) << "the " << i + 1 << "th";
+    EXPECT_THAT(reply, HasSubstr("Retry-After: 5"));
+    EXPECT_THAT(reply, HasSubstr(R"({"reCode":503})"));
+  }
+  const milliseconds twentyRefusals = processTime() - start;
+  EXPECT_LT(twentyRefusals, oneAnswer) << "one answer took " << oneAnswer.count() << " ms";
+
+  // Another address is not refused for the share that the first one holds.
+  const Socket other(port, "127.0.0.3");
+  ASSERT_TRUE(other.send(download(hog)));
+  const auto [declared, whole] = declaredAndWhole(other.reply(milliseconds(10000)));
+  EXPECT_GT(declared, 3u * (3 << 20));
+  EXPECT_TRUE(whole);
 }
 
 // Each is refused from its head alone, before any body is sent, and the connection closed.

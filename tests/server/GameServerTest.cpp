@@ -11,6 +11,7 @@
 #include <future>
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "server/DamagedDatabase.h"
 #include "server/GameServer.h"
@@ -679,12 +680,12 @@ TEST(StoreTest, ReadsGoOnWhileAWriteIsUnderWayAndSeeOnlyWhatWasCommitted) {
   const TempFolder folder;
   Store store(folder / "server.db");
   const Response joined =
-      answer(store, {"/app/api/regist", "uuid=ann&channelId=AND1", "127.0.0.1", "", 1});
+      answer(store, {"/app/api/regist", "uuid=ann&channelId=AND1", "127.0.0.1", "", 1, {}});
   const std::string user = joined.body.substr(joined.body.find(R"("userID":)") + 9);
   const std::string id = user.substr(0, user.find('}'));
   const auto ask = [&](std::string_view path, const std::string& fields) {
     return answer(store,
-                  {path, fmt::format("userID={}&{}", id, fields), "127.0.0.1", joined.token, 1})
+                  {path, fmt::format("userID={}&{}", id, fields), "127.0.0.1", joined.token, 1, {}})
         .body;
   };
   ASSERT_THAT(ask("/app/api/stateUpdate", "stateId=5&stateData=648"), HasSubstr(R"("reCode":200)"));
@@ -710,6 +711,49 @@ TEST(StoreTest, ReadsGoOnWhileAWriteIsUnderWayAndSeeOnlyWhatWasCommitted) {
   // A reader cannot write, even if a path that only reads were given a write by mistake.
   Database reader(folder / "server.db", Database::Use::Read);
   EXPECT_THROW(reader.run("UPDATE states SET value = 2"), std::runtime_error);
+}
+
+// Reads that never stop, each begun before the last has ended, so that some snapshot of the log is
+// held at every moment, while 80 MiB are written. The log stays near its bound, and no read waits
+// for the writes. Before, no checkpoint could start the log afresh, and it grew by every write.
+TEST(StoreTest, TheLogStaysBoundedUnderReadsThatNeverStop) {
+  using Clock = std::chrono::steady_clock;
+  const TempFolder folder;
+  Store store(folder / "server.db");
+  std::atomic<bool> writing = true;
+  std::atomic<Clock::duration::rep> slowestRead = 0;
+  const auto read = [&](int offset) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(offset));
+    while (writing) {
+      const auto start = Clock::now();
+      Transaction reading(store, false, Transaction::Kind::Read);
+      reading.db().number("SELECT count(*) FROM archives");
+      const auto took = (Clock::now() - start).count();
+      for (auto slowest = slowestRead.load();
+           took > slowest && !slowestRead.compare_exchange_weak(slowest, took);) {
+      }
+      // Each holds its snapshot for a while, as a download does while its answer is made.
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+  };
+  std::vector<std::thread> readers;
+  for (int offset = 0; offset < 3; ++offset) readers.emplace_back(read, offset);
+
+  const std::string data(512 << 10, 'A');
+  std::uintmax_t largestLog = 0;
+  for (int user = 1; user <= 160; ++user) {
+    Transaction write(store);
+    write.db().run("REPLACE INTO archives VALUES(?, 1, 1, 1, ?)", std::int64_t{user}, data);
+    write.commit();
+    std::error_code missing;
+    largestLog = std::max<std::uintmax_t>(
+        largestLog, std::filesystem::file_size(folder / "server.db-wal", missing));
+  }
+  writing = false;
+  for (std::thread& reader : readers) reader.join();
+
+  EXPECT_LT(largestLog, 24u << 20);
+  EXPECT_LT(Clock::duration(slowestRead.load()), std::chrono::milliseconds(500));
 }
 
 TEST_F(GameServerTest, RefusesToStartOnABusyPortOrADamagedFile) {
