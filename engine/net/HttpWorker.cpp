@@ -1,5 +1,10 @@
 #include "engine/net/HttpWorker.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 namespace engine {
 namespace {
 
@@ -10,6 +15,26 @@ constexpr std::size_t kMaxReplyBytes = 64 << 20;
 constexpr int kTimeoutsPerTransfer = 12;
 constexpr int kBusyPollMilliseconds = 50;
 constexpr int kIdlePollMilliseconds = 60'000;
+// A server too busy for a moment answers 503 and says in how many seconds to come back. A request
+// goes once more after that, when the wait is no longer than this: a longer one is no moment.
+constexpr long kBusyStatus = 503;
+constexpr int kMostSecondsToComeBack = 10;
+
+// The seconds of a Retry-After that gives them, within the bound; none for a date or anything else.
+std::optional<int> secondsToComeBack(CURL* handle) {
+  curl_header* header = nullptr;
+  if (curl_easy_header(handle, "Retry-After", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) {
+    return std::nullopt;
+  }
+  const std::string_view value = header->value;
+  int seconds = -1;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() || seconds < 0 ||
+      seconds > kMostSecondsToComeBack) {
+    return std::nullopt;
+  }
+  return seconds;
+}
 
 bool isLoopback(std::string_view url) {
   const std::size_t scheme = url.find("://");
@@ -74,7 +99,12 @@ void HttpWorker::send(Job job) {
 void HttpWorker::run() {
   while (!stopping_) {
     startJobs();
-    const int wait = transfers_.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds;
+    int wait = transfers_.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds;
+    if (!later_.empty()) {
+      const auto due =
+          std::chrono::ceil<std::chrono::milliseconds>(later_.begin()->first - SteadyClock::now());
+      wait = static_cast<int>(std::clamp<std::int64_t>(due.count(), 0, wait));
+    }
     curl_multi_poll(multi_, nullptr, 0, wait, nullptr);
     int running = 0;
     curl_multi_perform(multi_, &running);
@@ -83,6 +113,11 @@ void HttpWorker::run() {
 }
 
 void HttpWorker::startJobs() {
+  // A job that goes again keeps its place: a queue that it is in has waited for it meanwhile.
+  while (!later_.empty() && later_.begin()->first <= SteadyClock::now()) {
+    start(std::move(later_.begin()->second));
+    later_.erase(later_.begin());
+  }
   const std::lock_guard lock(mutex_);
   for (auto job = waiting_.begin(); job != waiting_.end();) {
     if (!job->request.immediate && queueBusy_) {
@@ -131,8 +166,24 @@ void HttpWorker::collectEnded() {
   while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
     long status = 0;
     curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+    if (triedAgainLater(message->easy_handle, status)) continue;
     end(message->easy_handle, message->data.result == CURLE_OK && status / 100 == 2);
   }
+}
+
+bool HttpWorker::triedAgainLater(CURL* handle, long status) {
+  const Transfer& transfer = *transfers_.at(handle);
+  if (status != kBusyStatus || transfer.job.again) return false;
+  const std::optional<int> seconds = secondsToComeBack(handle);
+  if (!seconds) return false;
+  // Mends a server busy for a moment reading as no server at all: the player was told "Offline"
+  // where a second try a few seconds on would have got the cloud saves.
+  const std::unique_ptr<Transfer> waiting = std::move(transfers_.extract(handle).mapped());
+  curl_multi_remove_handle(multi_, handle);
+  curl_easy_cleanup(handle);
+  waiting->job.again = true;
+  later_.emplace(SteadyClock::now() + std::chrono::seconds(*seconds), std::move(waiting->job));
+  return true;
 }
 
 void HttpWorker::end(CURL* handle, bool succeeded) {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -22,6 +23,8 @@ class HttpWorker {
     Id id;
     HttpRequest request;
     std::chrono::milliseconds timeout;
+    // Sent once more after the server asked to come back later.
+    bool again = false;
   };
   // Called on the worker's thread.
   using Finished = std::function<void(Id, HttpResponse)>;
@@ -40,12 +43,16 @@ class HttpWorker {
   void start(Job job);
   void collectEnded();
   void end(CURL* handle, bool succeeded);
+  // Whether the transfer was turned away for a moment, and will go once more after that.
+  bool triedAgainLater(CURL* handle, long status);
 
   Finished finished_;
   CURLM* multi_ = nullptr;
   CURLSH* cookies_ = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
   bool queueBusy_ = false;
+  // Jobs waiting to go once more, by when they go. Only the worker's thread touches them.
+  std::multimap<std::chrono::steady_clock::time_point, Job> later_;
 
   std::mutex mutex_;
   std::list<Job> waiting_;

@@ -26,6 +26,16 @@ class HttpClientTest : public testing::Test {
       response.set_content(request.body + request.get_header_value("Cookie"), "text/plain");
     });
     server.Post("/silent", [this](const httplib::Request&, httplib::Response&) { ending.wait(); });
+    // Turns the first requests away as too busy, saying when to come back, if it says so.
+    server.Post("/busy", [this](const httplib::Request& request, httplib::Response& response) {
+      if (++asked <= busyTimes) {
+        response.status = 503;
+        if (!retryAfter.empty()) response.set_header("Retry-After", retryAfter);
+        response.set_content(R"({"reCode":503})", "application/json");
+        return;
+      }
+      response.set_content(request.body, "text/plain");
+    });
     server.set_keep_alive_max_count(1);
     base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     listener = std::thread([this] { server.listen_after_bind(); });
@@ -43,6 +53,9 @@ class HttpClientTest : public testing::Test {
     });
   }
 
+  std::atomic<int> asked = 0;
+  std::atomic<int> busyTimes = 0;
+  std::string retryAfter;
   std::promise<void> end;
   std::shared_future<void> ending = end.get_future();
   httplib::Server server;
@@ -103,6 +116,51 @@ TEST_F(HttpClientTest, ASilentServerHoldsUpNeitherOtherRequestsNorTheExit) {
   client.poll();
   EXPECT_THAT(replies, ElementsAre("echo:a=1;"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+// A server too busy for a moment says when to come back. The request goes once more after that
+// wait, off the game's thread, and its one callback tells how the second try went; a queue waits
+// for it. A second refusal fails as before, and so does at once a refusal that asks for a wait
+// beyond ten seconds, or one that is not a number of seconds. Before, every refusal failed at once.
+TEST_F(HttpClientTest, ARequestTurnedAwayForAMomentGoesOnceMoreAfterTheWaitAsked) {
+  using Clock = std::chrono::steady_clock;
+  struct Case {
+    std::string retryAfter;
+    int busyTimes;
+    std::string reply;
+    int asked;
+  };
+  const Case cases[] = {
+      {"1", 1, "busy:a=1;", 2},
+      {"0", 1, "busy:a=1;", 2},
+      {"1", 2, "busy:failed", 2},
+      {"", 1, "busy:failed", 1},
+      {"11", 1, "busy:failed", 1},
+      {"99999999999999999999", 1, "busy:failed", 1},
+      {"-1", 1, "busy:failed", 1},
+      {"1.5", 1, "busy:failed", 1},
+      {"Wed, 21 Oct 2037 07:28:00 GMT", 1, "busy:failed", 1},
+  };
+  for (const Case& busy : cases) {
+    SCOPED_TRACE("Retry-After: " + busy.retryAfter);
+    asked = 0;
+    busyTimes = busy.busyTimes;
+    retryAfter = busy.retryAfter;
+    replies.clear();
+    const auto start = Clock::now();
+    post(base + "/busy", "busy", false);
+    post(base + "/echo", "queued", false);
+    while (asked == 0) std::this_thread::yield();
+    const auto polled = Clock::now();
+    client.poll();
+    EXPECT_LT(Clock::now() - polled, 100ms) << "the game's thread never waits";
+    client.settle();
+    EXPECT_THAT(replies, ElementsAre(busy.reply, testing::StartsWith("queued:a=1;")));
+    EXPECT_EQ(asked, busy.asked);
+    if (busy.asked == 2 && busy.retryAfter == "1") {
+      EXPECT_GE(Clock::now() - start, 1s);
+    }
+  }
 }
 
 // A frame waits for the answers to what it sent, a silent server no longer than it was told, and a
