@@ -3692,12 +3692,15 @@ void Canvas::liftLively(const Texture* never) {
     return;
   }
   // From the top down: a quad of a lively picture is lifted where no quad left in the frame after
-  // it reaches a pixel it reaches, its box and a pixel more for what filtering reads. Only under
-  // the frame's own clip, which takes in all that the window shows of it.
+  // it may change a pixel it reaches, its box and a pixel more for what filtering reads. Only under
+  // the frame's own clip, which takes in all that the window shows of it. A roof drawn after a
+  // puff of smoke kept it in the frame wherever their boxes met, though the puff drifted only
+  // where the roof's picture is wholly see-through, and the picture was painted again under it
+  // in nearly every dragged frame.
   const std::array<int, 4> whole = frame_.commands.front().clip;
   std::vector<bool>& lifted = liftedQuads_;
   lifted.assign(frame_.vertices.size() / 4, false);
-  std::vector<Box>& above = liftAbove_;
+  std::vector<LiftAbove>& above = liftAbove_;
   above.clear();
   bool any = false;
   for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
@@ -3710,13 +3713,15 @@ void Canvas::liftLively(const Texture* never) {
                     std::ceil(seenBox.right) + 1.f, std::ceil(seenBox.bottom) + 1.f};
     const Batch& batch = frame_.commands[quad->command].batch;
     const bool lively = (!never || batch.texture != never) && changedAt_.contains(batch.serial);
-    if (lively && quad->clip == whole && std::ranges::none_of(above, [&](const Box& box) {
-          return !box.intersection(reach).empty();
+    if (lively && quad->clip == whole && std::ranges::none_of(above, [&](const LiftAbove& over) {
+          const Box met = over.reach.intersection(reach);
+          return !met.empty() && (!over.laid || over.laid->mayShowIn(met));
         })) {
       lifted[quad->vertex / 4] = true;
       any = true;
     } else {
-      above.push_back(reach);
+      above.push_back(
+          {reach, laidPicture(batch.texture, batch.reduction, &frame_.vertices[quad->vertex])});
     }
   }
   for (const Quad& quad : quads) {

@@ -150,7 +150,7 @@ class Canvas {
   void paintWithinAFrame() { withinAFrame_ = true; }
   // For a kept picture's canvas, once its frame is written down and before it ends: takes out of
   // the frame the quads of pictures that changed within the last second and over which nothing
-  // left in it is drawn, to be drawn over the picture in its window's frame (drawLifted). The
+  // left in it shows, to be drawn over the picture in its window's frame (drawLifted). The
   // chimneys' smoke and the workshop's sails then have the picture painted again nowhere as they
   // move, with all that lies under them; every pixel still takes the same quads in the same order.
   // The quads of `never`, a picture beneath all the rest, stay in the frame.
@@ -569,7 +569,13 @@ class Canvas {
   Quads liftListed_;
   std::vector<std::pair<std::uint64_t, std::size_t>> liftSeen_;
   std::vector<bool> liftedQuads_;
-  std::vector<Box> liftAbove_;
+  // A quad left in the frame above those still to be lifted: the pixels it reaches, and where its
+  // picture shows, when that is known.
+  struct LiftAbove {
+    Box reach;
+    std::optional<LaidPicture> laid;
+  };
+  std::vector<LiftAbove> liftAbove_;
   Frame liftLeft_;
   bool showsLifted_ = false;
   // When a kept picture's layer was last made as its frame was painted in part (SDL's ticks).

@@ -238,6 +238,53 @@ TEST(KeptPicture, WhatMovesOverAllOfTheBranchIsDrawnOverItsPictureNotIntoIt) {
 // A branch with nothing opaque under it, dragged each way while a puff drifts over it and is
 // lifted out of its picture frame after frame: each frame's picture is painted of that frame's
 // quads alone, and shows what the branch drawn as ever shows.
+// A puff drifting into the box of a roof drawn after it, where the roof's picture is wholly
+// see-through, is still drawn over the picture, not into it: the picture is not painted again
+// until the puff reaches texels of the roof that show, and every frame, held still and dragged,
+// shows what the branch drawn as ever shows.
+TEST(KeptPicture, WhatMovesUnderOnlyTheSeeThroughPartOfAPictureIsDrawnOverTheKeptPicture) {
+  constexpr int kWidth = 160, kHeight = 120, kSteps = 16;
+  const Rect land{0, 0, 400, 300};
+  // Its first three blocks of columns wholly see-through, as the sky beside a roof's peak.
+  Pixels roof = patterned(40, 30, 200, 9);
+  for (int y = 0; y < roof.height; ++y) {
+    for (int x = 0; x < 24; ++x) roof.colors[static_cast<std::size_t>(y * roof.width + x)].a = 0;
+  }
+  const auto branch = [&land](Town& town, Texture& over, int step) {
+    return [&town, &over, &land, step](Canvas& into, const Pen& unmoved) {
+      town.drawLand(into, unmoved, land);
+      into.draw(town.house, unmoved, {70, 40, 40, 30});
+      into.draw(town.cloud, unmoved, {20.f + 7.f * static_cast<float>(step), 50, 24, 12});
+      into.draw(over, unmoved, {120, 45, 40, 30});
+    };
+  };
+  const auto moveAt = [](int step) {
+    const int dragged = std::clamp(step - 4, 0, 5);
+    return Vec2{-20.f - 6.f * static_cast<float>(dragged),
+                -10.f - 2.f * static_cast<float>(dragged / 2)};
+  };
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+    Town keptTown, afreshTown;
+    Texture keptRoof{roof, 1.f}, afreshRoof{roof, 1.f};
+    KeptPicture picture;
+    int paints = 0;
+    for (int step = 0; step < kSteps; ++step) {
+      const Pen pen{Transform::place(moveAt(step)), {255, 255, 255, 255}};
+      EXPECT_TRUE(keptAsDrawn(kept, afresh, picture, pen, land, branch(keptTown, keptRoof, step),
+                              branch(afreshTown, afreshRoof, step)))
+          << "step " << step;
+      // In the roof's box from the eleventh step on, and where its picture shows from the
+      // fifteenth.
+      if (step >= 2 && step <= 13) {
+        EXPECT_EQ(picture.paints(), paints) << "step " << step;
+      } else if (step == 14) {
+        EXPECT_GT(picture.paints(), paints) << "step " << step;
+      }
+      paints = picture.paints();
+    }
+  });
+}
+
 TEST(KeptPicture, APictureWithNothingOpaqueUnderItShowsOnlyTheFrameItIsPaintedOf) {
   constexpr int kWidth = 160, kHeight = 120, kSteps = 16;
   const Rect land{0, 0, 400, 300};
