@@ -179,7 +179,13 @@ Canvas::Canvas(Device* device) : device_(device) {
   if (sizedCopiesPossible_) Texture::onLetGo(letGoOfCopiesOf);
 }
 
+namespace {
+// How often a canvas has let go of its pictures: a kept picture's canvas does so before it goes.
+std::uint64_t picturesLetGo = 0;
+}  // namespace
+
 void Canvas::letGoOfPictures() {
+  ++picturesLetGo;
   for (Picture** picture : {&layer_, &asideLayer_, &whole_, &under_}) {
     if (*picture) destroyPicture(std::exchange(*picture, nullptr));
   }
@@ -370,6 +376,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   revealed_.clear();
   paintingOn_ = false;
   layStillTo_ = -1;
+  layStillFrom_ = nullptr;
   batch_ = {};
   batchStart_ = 0;
   applyClip();
@@ -681,6 +688,9 @@ int Canvas::startWhole(bool onlyIfUp) {
     if (to > still && firstMissing(0, to, findHidden(0, to)) == to) still = to;
   }
   layStillTo_ = -1;
+  // Only for the layer made in this paint, from a kept picture still there.
+  const Canvas* keptLayer = std::exchange(layStillFrom_, nullptr);
+  if (keptLayer && layStillLetGo_ != picturesLetGo) keptLayer = nullptr;
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
   int from = 0;
   shownSerials_.clear();
@@ -692,7 +702,9 @@ int Canvas::startWhole(bool onlyIfUp) {
     // that cover it make theirs in the other texture.
     if (!layerFrame_.commands.empty() && !layerCovered_ && !keptPicture_) swapLayers();
     layerFrame_ = {};
+    layStillFrom_ = keptLayer;
     if (still > 0 && makeLayer(still)) from = still;
+    layStillFrom_ = nullptr;
   }
   if (from > 0) {
     device_->setClip(nullptr);
@@ -1080,8 +1092,98 @@ int Canvas::stillCommands() const {
 
 void Canvas::layStillAfter(const Canvas& kept) {
   layStillTo_ = commandsSoFar();
+  layStillFrom_ = &kept;
+  layStillLetGo_ = picturesLetGo;
   layStillLively_.clear();
   for (const auto& [serial, at] : kept.changedAt_) layStillLively_.push_back(serial);
+}
+
+// The town's map at rest after a stroke of a drag made its layer by painting the ground and the
+// fields again, sampled filtered, 1.3-1.5 ms of the 3 ms frame in which it went back to being
+// drawn as ever, while the kept picture's own layer held those very pixels, moved by whole pixels.
+// They are copied from there where every command of that layer either paints as one of the
+// window's first commands does, in the same order, its quads moved by the same whole pixels, or
+// lies wholly outside the window; the window's commands after those are painted over the copy.
+// Only on a renderer whose pictures lie as the window does, and for a layer cleared alike.
+int Canvas::layFromKept(int commands, int width, int height) {
+  if (!layStillFrom_ || picturesUpsideDown_ || keptPicture_) return 0;
+  const Canvas& kept = *layStillFrom_;
+  const Frame& theirs = kept.layerFrame_;
+  if (kept.device_ != device_ || !kept.layer_ || theirs.commands.empty()) return 0;
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  device_->drawColor(&red, &green, &blue, &alpha);
+  if (kept.layerClear_ != std::array<std::uint8_t, 3>{red, green, blue}) return 0;
+  const int keptWidth = kept.layerSize_[0], keptHeight = kept.layerSize_[1];
+  const std::array<int, 4> whole{0, 0, width, height}, keptWhole{0, 0, keptWidth, keptHeight};
+  // Where the window's pixels lie in the kept layer: found at the first quad alike.
+  std::optional<Vec2> shift;
+  const auto alike = [&](const Command& ours, const Command& keptCommand) {
+    if (!(ours.batch == keptCommand.batch) || ours.vertexCount != keptCommand.vertexCount) {
+      return false;
+    }
+    for (int vertex = 0; vertex < ours.vertexCount; ++vertex) {
+      const Vertex& one = frame_.vertices[static_cast<std::size_t>(ours.firstVertex + vertex)];
+      const Vertex& other =
+          theirs.vertices[static_cast<std::size_t>(keptCommand.firstVertex + vertex)];
+      if (!shift) {
+        const Vec2 by{one.position.x - other.position.x, one.position.y - other.position.y};
+        if (by.x != std::floor(by.x) || by.y != std::floor(by.y)) return false;
+        shift = by;
+      }
+      if (one.position.x != other.position.x + shift->x ||
+          one.position.y != other.position.y + shift->y ||
+          std::memcmp(&one.color, &other.color, sizeof one.color) != 0 ||
+          std::memcmp(&one.uv, &other.uv, sizeof one.uv) != 0) {
+        return false;
+      }
+    }
+    return true;
+  };
+  int at = 0;
+  std::vector<const Command*> apart;
+  for (const Command& command : theirs.commands) {
+    if (command.vertexCount == 0) {
+      if (command.clip != keptWhole) return 0;
+      continue;
+    }
+    for (; at < commands && frame_.commands[at].vertexCount == 0; ++at) {
+      if (frame_.commands[at].clip != whole) return 0;
+    }
+    if (at < commands && alike(frame_.commands[at], command)) {
+      ++at;
+    } else {
+      apart.push_back(&command);
+    }
+  }
+  if (!shift || at == 0) return 0;
+  const Box seen{-shift->x, -shift->y, -shift->x + static_cast<float>(width),
+                 -shift->y + static_cast<float>(height)};
+  if (seen.left < 0.f || seen.top < 0.f || seen.right > static_cast<float>(keptWidth) ||
+      seen.bottom > static_cast<float>(keptHeight)) {
+    return 0;
+  }
+  for (const Command* command : apart) {
+    for (int vertex = command->firstVertex; vertex < command->firstVertex + command->vertexCount;
+         vertex += 4) {
+      if (!boxOf(&theirs.vertices[static_cast<std::size_t>(vertex)]).intersection(seen).empty()) {
+        return 0;
+      }
+    }
+  }
+  const SDL_Rect from{static_cast<int>(seen.left), static_cast<int>(seen.top), width, height};
+  device_->setClip(nullptr);
+  device_->setPictureBlend(kept.layer_, SDL_BLENDMODE_NONE);
+  device_->copy(kept.layer_, &from, nullptr);
+  pixelsGiven_ += static_cast<float>(width) * static_cast<float>(height);
+  // In use as if painted.
+  const std::uint32_t now = SDL_GetTicks();
+  for (int index = 0; index < at; ++index) {
+    const Command& command = frame_.commands[index];
+    if (!command.batch.texture) continue;
+    command.batch.texture->markUsed(now);
+    shownSerials_.insert(command.batch.serial);
+  }
+  return at;
 }
 
 int Canvas::beforeLively(int count) const {
@@ -1225,8 +1327,11 @@ bool Canvas::makeLayer(int commands) {
   if (device_->setTarget(layer_) != 0) return false;
   device_->setDrawColor(red, green, blue, 255);
   device_->setDrawBlend(SDL_BLENDMODE_NONE);
-  device_->clear();
-  paintCommands(0, commands);
+  const int copied = layFromKept(commands, width, height);
+  layerCopiedFromKept_ = copied > 0;
+  if (copied == 0) device_->clear();
+  layerClear_ = {red, green, blue};
+  paintCommands(copied, commands);
   layerSerials_ = shownSerials_;
   device_->setTarget(target);
   device_->setDrawColor(red, green, blue, alpha);

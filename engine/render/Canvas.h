@@ -163,8 +163,11 @@ class Canvas {
   // frame, where it is painted whole, makes its still layer at once of the commands drawn so far
   // up to the first of a picture that changed within the last second in `kept`'s frames. With
   // nothing alike in the frame before, it would be painted whole without one and make it only in
-  // the frames after, each painting the ground again.
+  // the frames after, each painting the ground again. Where `kept`'s own still layer holds those
+  // of the commands that show, moved by whole pixels, the layer copies them from there.
   void layStillAfter(const Canvas& kept);
+  // Whether the still layer made last copied its first commands from a kept picture's layer.
+  bool layerCopiedFromKept() const { return layerCopiedFromKept_; }
   // Where the commands drawn from now on begin: what drawFrontAgain is to look over.
   int commandsSoFar() {
     flush();
@@ -605,6 +608,15 @@ class Canvas {
   // take in at most, and the pictures that changed in the kept picture's frames, by serial.
   int layStillTo_ = -1;
   std::vector<std::uint64_t> layStillLively_;
+  // And that kept picture's canvas, while no canvas has let go of its pictures since.
+  const Canvas* layStillFrom_ = nullptr;
+  std::uint64_t layStillLetGo_ = 0;
+  // How many of the first `commands` the kept picture's layer paints as the window would, copied
+  // into the layer being made (the target) where it does; 0 where it does not.
+  int layFromKept(int commands, int width, int height);
+  bool layerCopiedFromKept_ = false;
+  // The colour the still layer was cleared to before its commands were painted.
+  std::array<std::uint8_t, 3> layerClear_{};
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;

@@ -467,6 +467,85 @@ TEST(KeptPicture, AWindowBackToDrawingAsEverLaysWhatStayedInThePictureAtOnce) {
   }
 }
 
+// Back at rest, the window's layer takes the land from the kept picture's own layer, copied by
+// whole pixels, where that layer paints as the window's first commands do, and paints the rest over
+// the copy: on the processor's device, as it paints its pictures as it paints the window. With a
+// puff drifting beneath a roof throughout, a house that the kept layer holds beyond the window and
+// the window draws no more at rest, or one that the window draws at rest alone; the land drawn at
+// its texels' size and shrunk, with copies at the size drawn or without: every frame shows what
+// the branch drawn as ever shows. Where the kept layer holds a house that the window draws
+// elsewhere at rest, nothing is copied.
+TEST(KeptPicture, AWindowBackToDrawingAsEverCopiesItsLayerFromThePicturesWhereItHoldsTheSame) {
+  constexpr int kWidth = 160, kHeight = 120, kHeld = 5, kDragged = 11, kSteps = 14;
+  enum class House { Beyond, MovedAtRest, AddedAtRest };
+  struct Case {
+    House house;
+    float size;
+    bool sizedCopies;
+  };
+  const Case cases[] = {{House::Beyond, 400, false},      {House::AddedAtRest, 400, false},
+                        {House::Beyond, 320, true},       {House::AddedAtRest, 320, true},
+                        {House::MovedAtRest, 400, false}, {House::MovedAtRest, 320, true}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(::testing::Message() << "house " << static_cast<int>(each.house) << ", land "
+                                      << each.size << ", copies " << each.sizedCopies);
+    const Rect land{0, 0, each.size, each.size * 0.75f};
+    const auto branch = [&](Town& town, int step) {
+      return [&town, &land, &each, step](Canvas& into, const Pen& unmoved) {
+        town.drawLand(into, unmoved, land);
+        const bool atRest = step >= kDragged;
+        if (each.house == House::Beyond && !atRest) {
+          into.draw(town.house, unmoved, {200, 82, 40, 24});
+        }
+        if (each.house == House::MovedAtRest) {
+          into.draw(town.house, unmoved, {atRest ? 176.f : 170.f, 150, 40, 30});
+        }
+        if (each.house == House::AddedAtRest && atRest) {
+          into.draw(town.house, unmoved, {200, 140, 40, 30});
+        }
+        // A puff drifting beneath a roof has the picture painted again, over its own layer.
+        into.draw(town.cloud, unmoved, {140.f + 3.f * static_cast<float>(step), 172, 24, 12});
+        into.draw(town.house, unmoved, {150, 170, 40, 30});
+      };
+    };
+    onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+      kept.sizedCopies = afresh.sizedCopies = each.sizedCopies;
+      // The processor's device has no renderer of SDL's.
+      const bool processor = kept.renderer == nullptr;
+      Town keptTown, afreshTown;
+      KeptPicture picture;
+      for (int step = 0; step < kSteps; ++step) {
+        const float dragged = static_cast<float>(std::clamp(step - kHeld, 0, kDragged - 1 - kHeld));
+        const Pen pen{Transform::place({-100.f - 6.f * dragged, -110.f}), {255, 255, 255, 255}};
+        const auto walker = [step](Town& town, Canvas& canvas, const Pen& pen) {
+          canvas.draw(town.walker, pen, {static_cast<float>(140 + step * 5), 180, 6, 10});
+        };
+        const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+          if (step < kDragged) {
+            EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
+          } else {
+            branch(keptTown, step)(canvas, pen);
+            if (step == kDragged) picture.layStillIn(canvas);
+          }
+          walker(keptTown, canvas, pen);
+        });
+        const std::vector<std::uint32_t> drawn = afresh.paint(
+            [&](Canvas& canvas) {
+              branch(afreshTown, step)(canvas, pen);
+              walker(afreshTown, canvas, pen);
+            },
+            true);
+        EXPECT_TRUE(shown == drawn) << "step " << step;
+        if (step == kDragged) {
+          EXPECT_TRUE(kept.canvas->paintedOverLayer());
+          EXPECT_EQ(kept.canvas->layerCopiedFromKept(),
+                    processor && each.house != House::MovedAtRest);
+        }
+      }
+    });
+  }
+}
+
 // What stands in front of the walkers, as the trees and the gate, is kept in a picture of its own
 // over the branch's: held still and dragged each way, with walkers entering, crossing and leaving
 // the trees, a puff drifting from the branch behind one, a pennant that waves clear of the trees
