@@ -192,6 +192,37 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
   });
 }
 
+namespace {
+
+// Held still, dragged by a hand from the fifth step to the tenth, and held still again.
+Vec2 heldDraggedAndHeld(int step) {
+  const int dragged = std::clamp(step - 4, 0, 5);
+  return Vec2{-20.f - 6.f * static_cast<float>(dragged),
+              -10.f - 2.f * static_cast<float>(dragged / 2)};
+}
+
+// The picture, painted whole in the first steps, is painted again at step `again` and not before.
+void expectPaintedAgainAt(const KeptPicture& picture, int& paints, int step, int again) {
+  if (step >= 2 && step < again) {
+    EXPECT_EQ(picture.paints(), paints) << "step " << step;
+  } else if (step == again) {
+    EXPECT_GT(picture.paints(), paints) << "step " << step;
+  }
+  paints = picture.paints();
+}
+
+// The land with a house on it, a puff drifting 7 points a step towards a roof drawn after it.
+auto puffBeforeARoof(Town& town, Texture& roof, const Rect& land, int step) {
+  return [&town, &roof, land, step](Canvas& into, const Pen& unmoved) {
+    town.drawLand(into, unmoved, land);
+    into.draw(town.house, unmoved, {70, 40, 40, 30});
+    into.draw(town.cloud, unmoved, {20.f + 7.f * static_cast<float>(step), 50, 24, 12});
+    into.draw(roof, unmoved, {120, 45, 40, 30});
+  };
+}
+
+}  // namespace
+
 // What moves by itself in the branch with nothing of the branch drawn over it, as the chimneys'
 // smoke rising clear of the roofs, is drawn over the picture in the window's frame, not into the
 // picture: while only that moves, held still or dragged, nothing is painted into the picture. A
@@ -200,44 +231,23 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
 TEST(KeptPicture, WhatMovesOverAllOfTheBranchIsDrawnOverItsPictureNotIntoIt) {
   constexpr int kWidth = 160, kHeight = 120, kSteps = 15;
   const Rect land{0, 0, 400, 300};
-  // Under the roof drawn after it from the eleventh step on.
-  const auto branch = [&land](Town& town, int step) {
-    return [&town, &land, step](Canvas& into, const Pen& unmoved) {
-      town.drawLand(into, unmoved, land);
-      into.draw(town.house, unmoved, {70, 40, 40, 30});
-      into.draw(town.cloud, unmoved, {20.f + 7.f * static_cast<float>(step), 50, 24, 12});
-      into.draw(town.house, unmoved, {120, 45, 40, 30});
-    };
-  };
-  // Held still, dragged by a hand, and held still again.
-  const auto moveAt = [](int step) {
-    const int dragged = std::clamp(step - 4, 0, 5);
-    return Vec2{-20.f - 6.f * static_cast<float>(dragged),
-                -10.f - 2.f * static_cast<float>(dragged / 2)};
-  };
   onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
     Town keptTown, afreshTown;
     KeptPicture picture;
     int paints = 0;
     for (int step = 0; step < kSteps; ++step) {
-      const Pen pen{Transform::place(moveAt(step)), {255, 255, 255, 255}};
-      EXPECT_TRUE(keptAsDrawn(kept, afresh, picture, pen, land, branch(keptTown, step),
-                              branch(afreshTown, step)))
+      const Pen pen{Transform::place(heldDraggedAndHeld(step)), {255, 255, 255, 255}};
+      // Under the roof drawn after it from the eleventh step on.
+      EXPECT_TRUE(keptAsDrawn(kept, afresh, picture, pen, land,
+                              puffBeforeARoof(keptTown, keptTown.house, land, step),
+                              puffBeforeARoof(afreshTown, afreshTown.house, land, step)))
           << "step " << step;
       // Painted whole, then once more as the puff, found to move, leaves it.
-      if (step >= 2 && step <= 10) {
-        EXPECT_EQ(picture.paints(), paints) << "step " << step;
-      } else if (step == 11) {
-        EXPECT_GT(picture.paints(), paints) << "step " << step;
-      }
-      paints = picture.paints();
+      expectPaintedAgainAt(picture, paints, step, 11);
     }
   });
 }
 
-// A branch with nothing opaque under it, dragged each way while a puff drifts over it and is
-// lifted out of its picture frame after frame: each frame's picture is painted of that frame's
-// quads alone, and shows what the branch drawn as ever shows.
 // A puff drifting into the box of a roof drawn after it, where the roof's picture is wholly
 // see-through, is still drawn over the picture, not into it: the picture is not painted again
 // until the puff reaches texels of the roof that show, and every frame, held still and dragged,
@@ -250,41 +260,27 @@ TEST(KeptPicture, WhatMovesUnderOnlyTheSeeThroughPartOfAPictureIsDrawnOverTheKep
   for (int y = 0; y < roof.height; ++y) {
     for (int x = 0; x < 24; ++x) roof.colors[static_cast<std::size_t>(y * roof.width + x)].a = 0;
   }
-  const auto branch = [&land](Town& town, Texture& over, int step) {
-    return [&town, &over, &land, step](Canvas& into, const Pen& unmoved) {
-      town.drawLand(into, unmoved, land);
-      into.draw(town.house, unmoved, {70, 40, 40, 30});
-      into.draw(town.cloud, unmoved, {20.f + 7.f * static_cast<float>(step), 50, 24, 12});
-      into.draw(over, unmoved, {120, 45, 40, 30});
-    };
-  };
-  const auto moveAt = [](int step) {
-    const int dragged = std::clamp(step - 4, 0, 5);
-    return Vec2{-20.f - 6.f * static_cast<float>(dragged),
-                -10.f - 2.f * static_cast<float>(dragged / 2)};
-  };
   onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
     Town keptTown, afreshTown;
     Texture keptRoof{roof, 1.f}, afreshRoof{roof, 1.f};
     KeptPicture picture;
     int paints = 0;
     for (int step = 0; step < kSteps; ++step) {
-      const Pen pen{Transform::place(moveAt(step)), {255, 255, 255, 255}};
-      EXPECT_TRUE(keptAsDrawn(kept, afresh, picture, pen, land, branch(keptTown, keptRoof, step),
-                              branch(afreshTown, afreshRoof, step)))
+      const Pen pen{Transform::place(heldDraggedAndHeld(step)), {255, 255, 255, 255}};
+      EXPECT_TRUE(keptAsDrawn(kept, afresh, picture, pen, land,
+                              puffBeforeARoof(keptTown, keptRoof, land, step),
+                              puffBeforeARoof(afreshTown, afreshRoof, land, step)))
           << "step " << step;
       // In the roof's box from the eleventh step on, and where its picture shows from the
       // fifteenth.
-      if (step >= 2 && step <= 13) {
-        EXPECT_EQ(picture.paints(), paints) << "step " << step;
-      } else if (step == 14) {
-        EXPECT_GT(picture.paints(), paints) << "step " << step;
-      }
-      paints = picture.paints();
+      expectPaintedAgainAt(picture, paints, step, 14);
     }
   });
 }
 
+// A branch with nothing opaque under it, dragged each way while a puff drifts over it and is
+// lifted out of its picture frame after frame: each frame's picture is painted of that frame's
+// quads alone, and shows what the branch drawn as ever shows.
 TEST(KeptPicture, APictureWithNothingOpaqueUnderItShowsOnlyTheFrameItIsPaintedOf) {
   constexpr int kWidth = 160, kHeight = 120, kSteps = 16;
   const Rect land{0, 0, 400, 300};
