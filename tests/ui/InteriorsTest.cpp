@@ -654,6 +654,18 @@ TEST_F(Interiors, AnEmptyListSaysNothingMore) {
   }
 }
 
+// The revival list has nothing over its rows, so they begin under its title as the log's do: no
+// band is left empty where the hotel's list counts its rooms.
+TEST_F(Interiors, TheRevivalListsRowsBeginUnderItsTitleAsTheLogsDo) {
+  Enter(MainTown::kChurch);
+  Play("tap UIChurch.OnBtn0\nexpect UIChurchList");
+  const Rect revival = UIChurchList::Self()->find<Node>("mContainer")->stageBox();
+  Play("tap UIChurchList.OnBack\ntap UIChurch.OnBtn1\nexpect UILog");
+  const Rect log = UILog::Self()->find<Node>("mContainer")->stageBox();
+  EXPECT_EQ(revival.top(), log.top());
+  EXPECT_EQ(revival.bottom(), log.bottom());
+}
+
 TEST_F(Interiors, RevivingCostsDiamondsAndIsRefusedWithoutThem) {
   const std::vector<Hero*> heroes = KeepOnly(2);
   Kill(*heroes[0], 89);
