@@ -302,6 +302,24 @@ TEST_F(Trading, TheWarehouseDetailsSayTheSameForOnePieceAsForAll) {
   EXPECT_THAT(details(), ::testing::Not(::testing::Contains(::testing::HasSubstr("3"))));
 }
 
+// The arrow on the description's heading turns as the description folds away and comes back.
+TEST_F(Trading, TheWarehousesFoldArrowTurnsWithTheDescription) {
+  data.worldBag = {{kKnife, 3}};
+  Open("UIHouseBag");
+  const Node* description = UIHouseBag::Self()->find<Node>("mText")->parent();
+  const Node* arrow = UIHouseBag::Self()->find<Node>("mFold");
+  ASSERT_TRUE(arrow);
+  const Vec2 middle = arrow->stageBox().center();
+  for (const bool open : {false, true, false}) {
+    Play("tap UIHouseBag.OnDescription");
+    EXPECT_EQ(description->isVisible(), open);
+    EXPECT_EQ(arrow->rotation(), open ? 0.f : -90.f) << open;
+    // It turns where it is.
+    EXPECT_NEAR(arrow->stageBox().center().x, middle.x, 0.5f) << open;
+    EXPECT_NEAR(arrow->stageBox().center().y, middle.y, 0.5f) << open;
+  }
+}
+
 TEST_F(Trading, ScrollingBackDoesNotSelectTheFirstSlotAgain) {
   data.worldBag = {{kKnife, 200}};
   Open("UIHouseBag");

@@ -17,6 +17,12 @@ void GoodsDetails::BindDetails(Binder& b) {
   b.Member("mText12", mText12);
   b.Member("mText13", mText13);
   b.Members("mText2", mText2);
+  b.OptionalMember("mFold", mFold);
+}
+
+void GoodsDetails::ShowFold(bool open) {
+  constexpr float kToTheSide = -90;
+  if (mFold) mFold->setRotation(open ? 0 : kToTheSide);
 }
 
 void GoodsDetails::ShowDetails(int itemId) {

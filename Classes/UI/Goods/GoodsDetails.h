@@ -8,6 +8,8 @@ class GoodsDetails {
  protected:
   void BindDetails(Binder& b);
   void ShowDetails(int itemId);
+  // Turns the fold's arrow to say whether the description below it is open: down, or to the side.
+  void ShowFold(bool open);
 
   // A description as the panels set it, with its first line indented.
   static std::string Indented(const std::string& description) { return "        " + description; }
@@ -17,6 +19,8 @@ class GoodsDetails {
   Label* mName = nullptr;
   // The description.
   Label* mText = nullptr;
+  // The arrow on the description's heading, where the description folds away.
+  Sprite* mFold = nullptr;
   // Level, category, who may use it, and where it is worn.
   Label* mText10 = nullptr;
   Label* mText11 = nullptr;

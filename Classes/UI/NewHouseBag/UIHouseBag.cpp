@@ -274,5 +274,7 @@ void UIHouseBag::OnSelectAll(Sender, Event) {
 }
 
 void UIHouseBag::OnDescription(Sender, Event) {
-  mText->parent()->setVisible(!mText->parent()->isVisible());
+  Node* box = mText->parent();
+  box->setVisible(!box->isVisible());
+  ShowFold(box->isVisible());
 }

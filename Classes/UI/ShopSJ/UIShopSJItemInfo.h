@@ -11,7 +11,10 @@ class UIShopSJItemInfo final : public Screen<UIShopSJItemInfo>, private GoodsDet
  public:
   void OnDel(Sender, Event);
   void OnModify(Sender, Event);
-  void OnDescription(Sender, Event) { mText->setVisible(!mText->isVisible()); }
+  void OnDescription(Sender, Event) {
+    mText->setVisible(!mText->isVisible());
+    ShowFold(mText->isVisible());
+  }
 
   // Set before it enters: the record, and what its buttons ask of the shelves with it.
   ShelfItem record;
