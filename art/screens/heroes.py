@@ -108,14 +108,14 @@ def hiring_hall(width, height):
 
 def candidate_card(quality):
     colour = QUALITY[quality]
-    # The portrait reaches down to the strip of three trait sockets.
+    # The portrait reaches down to the strip where the candidate's traits sit, each in a socket of its
+    # own (k_tianfu.png) that is shown with the trait: a candidate with none shows no empty sockets.
     field = box(12, 12, 208, 290, 10, radial(shade(colour, 1.7), shade(colour, 0.9), radius=0.75), 1.8)
     stars = "".join(star(116 + 26 * (i - (quality - 1) / 2), 280, 14, 7, lit(GOLD, 1.7), 2) for i in range(quality))
     return (
         box(2, 2, 228, 380, 18, lit(colour, 1.35, 0.7), 3)
         + rim(6, 6, 220, 372, 15)
         + box(12, 292, 208, 80, 10, lit(PARCHMENT, 1.3, 0.95), 1.8)
-        + "".join(at(x - 28, 304, hollow(56, 56, 12, SOCKET, PARCHMENT_EDGE)) for x in (56, 116, 176))
         + field
         + clipped(field, faded(0.12 * quality, at(116, 140, rays(190, colour))))
         + stars
@@ -166,6 +166,7 @@ def sockets():
     yield picture("empty_103.png", FRAME_SIZE, FRAME_SIZE, "", density=1)
     for name in ("lb_txk", "bb_wp", "jn_empty1"):
         yield picture(f"{name}.png", FRAME_SIZE, FRAME_SIZE, socket())
+    yield picture("k_tianfu.png", 56, 56, hollow(56, 56, 12, SOCKET, PARCHMENT_EDGE))
     for name in ("jn_empty0", "jn_empty2"):
         yield picture(f"{name}.png", 96, 96, hollow(96, 96, 47, SOCKET, PARCHMENT_EDGE))
     for slot, sign in enumerate(SLOT_SIGNS):

@@ -204,6 +204,40 @@ TEST_F(HeroScreens, TheFreeSearchFindsACandidateWhoCanBeHiredOnce) {
   Play("expect-no UIHeroRecruitSelect");
 }
 
+// A candidate's card shows a socket for each trait held and none for traits not held, and those
+// shown stand together in the middle of the card: a candidate with no traits shows no empty
+// sockets.
+TEST_F(HeroScreens, ACandidatesCardShowsASocketForEachTraitItHasAndNoEmptyOnes) {
+  std::vector<int> gifts;
+  DataHelper::GiftTianFuList(gifts);
+  ASSERT_GE(gifts.size(), 3u);
+  const std::vector<std::vector<int>> traits = {
+      {}, {gifts[0]}, {gifts[0], gifts[1]}, {gifts[0], gifts[1], gifts[2]}};
+  data.recruitCandidates.clear();
+  for (const std::vector<int>& held : traits) {
+    data.recruitCandidates.push_back({.name = "Robin", .talents = held});
+  }
+  Play("open UIHeroRecruit\nwait 2");
+  for (std::size_t card = 0; card < traits.size(); ++card) {
+    SCOPED_TRACE(card);
+    UIHeroRecruitItem* cell = UIHeroRecruit::Self()->Cell(static_cast<int>(card));
+    // Laid out as it is drawn.
+    cell->walk([](Node&) { return true; });
+    std::vector<Rect> sockets;
+    for (int i = 0; i < 3; ++i) {
+      const Node* trait = cell->find<Node>(fmt::format("mTianFu{}", i));
+      ASSERT_TRUE(trait);
+      EXPECT_EQ(trait->isShown(), i < std::ssize(traits[card])) << i;
+      // The socket is what holds the trait's picture, and goes with it.
+      EXPECT_EQ(trait->parent()->isShown(), trait->isShown()) << i;
+      if (trait->isShown()) sockets.push_back(trait->parent()->stageBox());
+    }
+    if (sockets.empty()) continue;
+    const float middle = (sockets.front().left() + sockets.back().right()) / 2;
+    EXPECT_NEAR(middle, cell->find<Node>("mBorder")->stageBox().center().x, 0.5f);
+  }
+}
+
 TEST_F(HeroScreens, AFullTownHiresNobodyAndOldCardsLetGoOfTheirCandidates) {
   data.recruitCandidates.assign(4, {.name = "Robin", .talents = {}});
   data.townClassRewards[TownClassReward::kAdventurerCap] = -100;
@@ -343,12 +377,13 @@ TEST_F(HeroScreens, PicturesAloneStandForCandidatesTraitsTalentsAndClasses) {
   for (int cell = 0; cell < 2; ++cell) {
     EXPECT_THAT(ShownTexts(UIHeroRecruit::Self()->Cell(cell)), IsEmpty()) << cell;
   }
-  // The card draws three trait sockets, centred at 56, 116 and 176; a lone trait stands in the
-  // first, not between them.
+  // A lone trait stands in a socket of its own, not beside an empty one.
+  UIHeroRecruit::Self()->Cell(0)->walk([](Node&) { return true; });
   const Node* trait = UIHeroRecruit::Self()->Cell(0)->find<Node>("mTianFu0");
-  const Node* row = trait->parent();
-  EXPECT_NEAR(row->position().x - row->anchor().x * row->size().width + trait->position().x, 56,
-              0.5f);
+  const Rect socket = trait->parent()->stageBox();
+  EXPECT_NEAR(trait->stageBox().center().x, socket.center().x, 0.5f);
+  EXPECT_NEAR(trait->stageBox().center().y, socket.center().y, 0.5f);
+  EXPECT_FALSE(UIHeroRecruit::Self()->Cell(0)->find<Node>("mTianFu1")->parent()->isShown());
   for (const std::string& text : ShownTexts(UIHeroRecruit::Self())) {
     EXPECT_FALSE(text.ends_with('.')) << "a line of help: " << text;
   }

@@ -25,7 +25,8 @@ void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {
   UpdateFrame(mColor, fmt::format("k_zy{}.png", candidate->TargetId()));
   const std::vector<int>& traits = candidate->talents;
   for (std::size_t i = 0; i < mTianFu.size(); ++i) {
-    mTianFu[i]->setVisible(i < traits.size());
+    // The socket goes with its trait, and those held stand together in the middle.
+    mTianFu[i]->parent()->setVisible(i < traits.size());
     if (i < traits.size()) UpdateFrame(mTianFu[i], fmt::format("{}.png", traits[i]));
   }
 }
