@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Shelves.h"
@@ -65,6 +67,13 @@ class Interiors : public UiTest {
   }
 
   void SetDiamonds(int diamonds) { data.AddDiamond(diamonds - data.diamonds, false); }
+
+  // A box less what its figure may walk on after the room has sorted the crowd out in a frame.
+  static Rect Inner(Rect box) {
+    constexpr float kWalkedInAFrame = 2;
+    return Rect{box.origin + Vec2{kWalkedInAFrame, kWalkedInAFrame},
+                {box.size.width - 2 * kWalkedInAFrame, box.size.height - 2 * kWalkedInAFrame}};
+  }
 
   static int RowsOf(Node* list) { return list->find<TableView>("mContainer")->count(); }
 
@@ -284,20 +293,67 @@ TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
   Play("drag 1000 100 100 100\ntap UIAssociationl.OnBack\nexpect-no UIAssociationl");
 }
 
+// In a crowd that mills about, no name is ever drawn over another, not even faint as it gives way.
 TEST_F(Interiors, NoTwoNamesInACrowdLieOnEachOther) {
   Start({.town = drive::Driver::Town::Late});
   driver->wait(5);
   MainTown::Self()->OpenBuilding(BuildingId::kPlaza, Event::UpInside);
-  const std::vector<Node*> figures = Interior::At(Stage::Plaza)->Walkers()->children();
-  std::vector<Rect> shown;
-  for (Node* figure : figures) {
-    const Node* name = figure->childByTag(MyArmature::kNameTag);
-    if (!figure->isVisible() || name->opacity() == 0) continue;
-    for (const Rect& other : shown) EXPECT_FALSE(name->stageBox().intersects(other));
-    shown.push_back(name->stageBox());
+  std::size_t mostShown = 0;
+  std::size_t crossings = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    driver->frame();
+    const std::vector<Node*> figures = Interior::At(Stage::Plaza)->Walkers()->children();
+    std::vector<Rect> shown;
+    for (Node* figure : figures) {
+      const Node* name = figure->childByTag(MyArmature::kNameTag);
+      if (!figure->isVisible() || !name || name->opacity() == 0) continue;
+      const Rect box = Inner(name->stageBox());
+      crossings += std::ranges::count_if(shown, [&](Rect other) { return box.intersects(other); });
+      shown.push_back(box);
+    }
+    mostShown = std::max(mostShown, shown.size());
+    ASSERT_LT(shown.size(), figures.size()) << frame;
   }
-  EXPECT_GT(shown.size(), 1u);
-  EXPECT_LT(shown.size(), figures.size());
+  EXPECT_EQ(crossings, 0u);
+  EXPECT_GT(mostShown, 1u);
+}
+
+// A name is read whole or not at all: one whose speaker stands at the side of the screen slides in,
+// still over the speaker, and one whose speaker is too near the side for that gives way.
+TEST_F(Interiors, ANameAtTheSideOfTheScreenIsReadWholeOrGivesWay) {
+  const std::vector<Hero*> heroes = KeepOnly(2);
+  Enter(BuildingId::kPlaza);
+  Interior* plaza = Interior::At(Stage::Plaza);
+  struct Spot {
+    Vec2 onStage;
+    bool readable;
+  };
+  const Spot spots[] = {{{40, 100}, true}, {{1300, 100}, false}};
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    heroes[i]->ChangeLocation(location_type::Plaza);
+    const Vec2 feet = plaza->Walkers()->fromStage(spots[i].onStage);
+    heroes[i]->MovingTo(feet, feet + Vec2{1, 0}, {}, 80, 0);
+  }
+  for (int frame = 0; frame < 15; ++frame) {
+    for (Hero* hero : heroes) hero->ChangeLocation(location_type::Plaza);
+    driver->frame();
+  }
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    SCOPED_TRACE(i);
+    Node* figure = plaza->Walkers()->childByTag(heroes[i]->ID());
+    ASSERT_TRUE(figure && figure->isVisible());
+    const Node* name = figure->childByTag(MyArmature::kNameTag);
+    const Rect box = Inner(name->stageBox());
+    if (!spots[i].readable) {
+      EXPECT_EQ(name->opacity(), 0);
+      continue;
+    }
+    EXPECT_GT(name->opacity(), 0);
+    EXPECT_GE(box.left(), 0.f);
+    EXPECT_LE(box.right(), engine::kStageSize.width);
+    const float speaker = figure->parent()->toStage(figure->position()).x;
+    EXPECT_TRUE(box.left() < speaker && speaker < box.right());
+  }
 }
 
 // What a crowd says is not printed over itself: a bubble gives way to one on show, and a name to
@@ -305,12 +361,6 @@ TEST_F(Interiors, NoTwoNamesInACrowdLieOnEachOther) {
 TEST_F(Interiors, NoTwoLinesInACrowdAreSaidOverEachOther) {
   Start({.town = drive::Driver::Town::Late});
   MainTown::Self()->OpenBuilding(BuildingId::kPlaza, Event::UpInside);
-  // Figures walk on a little after the room has sorted them out in a frame.
-  const auto inner = [](Rect box) {
-    constexpr float kWalkedInAFrame = 2;
-    return Rect{box.origin + Vec2{kWalkedInAFrame, kWalkedInAFrame},
-                {box.size.width - 2 * kWalkedInAFrame, box.size.height - 2 * kWalkedInAFrame}};
-  };
   std::size_t linesSeen = 0;
   for (int look = 0; look < 6; ++look) {
     driver->wait(2);
@@ -319,10 +369,10 @@ TEST_F(Interiors, NoTwoLinesInACrowdAreSaidOverEachOther) {
     for (Node* figure : Interior::At(Stage::Plaza)->Walkers()->children()) {
       Node* name = figure->childByTag(MyArmature::kNameTag);
       if (!figure->isVisible() || !name) continue;
-      if (name->opacity() == 255) names.push_back(inner(name->stageBox()));
+      if (name->opacity() == 255) names.push_back(Inner(name->stageBox()));
       const auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
       if (!bubble || !bubble->isVisible() || bubble->fade() < 1) continue;
-      const Rect box = inner(bubble->StageBox());
+      const Rect box = Inner(bubble->StageBox());
       for (const Rect& other : lines) EXPECT_FALSE(box.intersects(other)) << look;
       lines.push_back(box);
     }

@@ -180,7 +180,7 @@ void Interior::DressForDepth(Node& figure) const {
   figure.setVisible(inside > 0 && (!hero || IsInside(*hero)));
 }
 
-// A name that lies on another fades out till it is clear again: in a crowd the names would
+// A name that would lie on another gives way till it is clear again: in a crowd the names would
 // overprint each other and none could be read. Speech bubbles give way to each other in the same
 // way, a line already on show keeping its place, and a name gives way to a bubble over it. A name
 // or a bubble at the side of the screen slides in to be read whole, and off what the room draws
@@ -212,6 +212,10 @@ void Interior::UntangleNames(float dt) const {
     if (!name) continue;
     names.emplace_back(name, SlideName(*figure, *name, covers));
   }
+  // A name on show keeps its place before one that would come in over it.
+  std::ranges::stable_sort(names, {}, [followed](const auto& entry) {
+    return std::pair(entry.first->parent() != followed, entry.first->opacity() == 0);
+  });
 
   std::vector<std::pair<Node*, UILabel*>> bubbles;
   for (const auto& [name, clear] : names) {
@@ -227,9 +231,11 @@ void Interior::UntangleNames(float dt) const {
     bubble->setFade(std::clamp(bubble->fade() + toward, 0.f, 1.f));
   }
 
+  // A name fades in once it is clear, and gives way at once: fading out, it lay for a fifth of a
+  // second over the name or the line it gave way to, and in a milling crowd one always did.
   for (const auto& [name, offCovers] : names) {
     const bool clear = offCovers && clearOfShown(name->stageBox());
-    name->setOpacity(std::clamp(name->opacity() + (clear ? step : -step), 0, 255));
+    name->setOpacity(clear ? std::min(name->opacity() + step, 255) : 0);
   }
 }
 
@@ -249,7 +255,13 @@ bool Interior::SlideName(const Node& figure, Node& name, std::span<const Rect> c
   if (auto* bubble = name.childByTag<UILabel>(UILabel::kTag)) {
     bubble->setX(name.size().width / 2 - slide.shift / nameUnit);
   }
-  return slide.clear;
+  // Mends a name cut off by the side of the screen, its speaker standing too near it for the name
+  // to come in whole: it gives way as to another name.
+  constexpr float kRounding = 0.01f;
+  const float left = box.left() + slide.shift;
+  const bool whole =
+      left >= -kRounding && left + box.size.width <= engine::kStageSize.width + kRounding;
+  return slide.clear && whole;
 }
 
 std::vector<Rect> Interior::CoverBoxes() const {

@@ -114,7 +114,7 @@ class Interior : public ScreenBase {
   // does a speech bubble to one already on show, and a name to a bubble over it.
   void UntangleNames(float dt) const;
   // Slides a figure's name sideways, still over the figure, off the given boxes. Whether it is
-  // clear of them.
+  // clear of them and stands wholly on the stage.
   static bool SlideName(const Node& figure, Node& name, std::span<const Rect> covers);
   // Where what the room draws over its floor stands on the stage, while it shows: its own buttons
   // and the keeper's panel with its bonuses.
