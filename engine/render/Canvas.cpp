@@ -2833,8 +2833,14 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   for (int command = from; command < count; ++command) {
     if (frame_.commands[command].batch.texture) live.insert(frame_.commands[command].batch.serial);
   }
+  LayerDamage found;
+  found.marked.columns = marked.columns;
+  found.marked.rows = marked.rows;
+  found.marked.inFrame.assign(frame_.vertices.size() / 4, -1);
+  found.marked.inPainted.assign(painted_.vertices.size() / 4, -1);
+  found.marked.cells.reserve(marked.cells.size());
   const auto damage = [&](const Frame& frame, const Quad& quad) {
-    const float area = markDamage(marked, frame, quad, live);
+    const float area = markDamage(marked, frame, quad, live, &found.marked);
     if (&frame == &frame_ && area > largestArea) {
       largestArea = area;
       largest = quad.command;
@@ -2845,7 +2851,6 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   for (; i < was.size(); ++i) damage(painted_, was[i]);
   for (; j < now.size(); ++j) damage(frame_, now[j]);
 
-  LayerDamage found;
   found.figures = figureBoxes(marked, {}, width, height);
   float damaged = static_cast<float>(std::ranges::count(marked.cells, std::uint8_t{1}));
   for (const Box& box : found.figures) damaged += box.area() / static_cast<float>(kCell * kCell);
@@ -2881,15 +2886,7 @@ constexpr float kWorthAskingWhereItShows = 512.f;
 // Marks what a quad damages: its box in whole pixels within its clip and a pixel more for what
 // filtering reaches, the cells it meets for a large one. Gives the area of that box.
 float Canvas::markDamage(Damage& damage, const Frame& frame, const Quad& quad,
-                         const SerialSet& live) const {
-  const auto& [x, y, w, h] = quad.clip;
-  const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
-                 static_cast<float>(y + h)};
-  const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
-  if (box.empty()) return 0.f;
-  if (!(box.right - box.left <= kSmallQuad && box.bottom - box.top <= kSmallQuad)) {
-    return markCells(damage.cells, damage.columns, damage.rows, frame, quad, live);
-  }
+                         const SerialSet& live, MarkedQuads* keep, const MarkedQuads* kept) const {
   // A picture of the frame painted last is asked only when this frame draws it too, and so is
   // still there.
   const Batch& batch = frame.commands[quad.command].batch;
@@ -2897,11 +2894,47 @@ float Canvas::markDamage(Damage& damage, const Frame& frame, const Quad& quad,
   if (batch.texture && (&frame == &frame_ || live.contains(batch.serial))) {
     texture = batch.texture;
   }
-  const Box shown = shownPart(texture, batch.reduction, &frame.vertices[quad.vertex],
-                              {std::floor(box.left) - 1.f, std::floor(box.top) - 1.f,
-                               std::ceil(box.right) + 1.f, std::ceil(box.bottom) + 1.f});
-  if (!shown.empty()) damage.small.push_back(shown);
-  return box.area();
+  const bool inFrame = &frame == &frame_;
+  const std::size_t index = static_cast<std::size_t>(quad.vertex / 4);
+  if (kept) {
+    const std::vector<int>& by = inFrame ? kept->inFrame : kept->inPainted;
+    if (index < by.size() && by[index] >= 0 &&
+        kept->quads[static_cast<std::size_t>(by[index])].texture == texture) {
+      const MarkedQuad& was = kept->quads[static_cast<std::size_t>(by[index])];
+      for (std::uint32_t cell = was.firstCell; cell < was.firstCell + was.cellCount; ++cell) {
+        damage.cells[kept->cells[cell]] = 1;
+      }
+      if (!was.shown.empty()) damage.small.push_back(was.shown);
+      return was.area;
+    }
+  }
+  const auto& [x, y, w, h] = quad.clip;
+  const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                 static_cast<float>(y + h)};
+  const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
+  if (box.empty()) return 0.f;
+  MarkedQuad marked{texture, box.area(), {}, 0, 0};
+  if (!(box.right - box.left <= kSmallQuad && box.bottom - box.top <= kSmallQuad)) {
+    if (keep) marked.firstCell = static_cast<std::uint32_t>(keep->cells.size());
+    marked.area = markCells(damage.cells, damage.columns, damage.rows, frame, quad, texture,
+                            keep ? &keep->cells : nullptr);
+    if (keep) {
+      marked.cellCount = static_cast<std::uint32_t>(keep->cells.size()) - marked.firstCell;
+    }
+  } else {
+    marked.shown = shownPart(texture, batch.reduction, &frame.vertices[quad.vertex],
+                             {std::floor(box.left) - 1.f, std::floor(box.top) - 1.f,
+                              std::ceil(box.right) + 1.f, std::ceil(box.bottom) + 1.f});
+    if (!marked.shown.empty()) damage.small.push_back(marked.shown);
+  }
+  if (keep) {
+    std::vector<int>& by = inFrame ? keep->inFrame : keep->inPainted;
+    if (index < by.size()) {
+      by[index] = static_cast<int>(keep->quads.size());
+      keep->quads.push_back(marked);
+    }
+  }
+  return marked.area;
 }
 
 std::size_t Canvas::PartHash::operator()(const PartKey& key) const {
@@ -3058,7 +3091,8 @@ std::vector<Canvas::Box> Canvas::figureBoxes(Damage& damage, const std::vector<B
 // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
 // what filtering reaches. Gives the area of that box.
 float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
-                        const Quad& quad, const SerialSet& live) const {
+                        const Quad& quad, const Texture* texture,
+                        std::vector<std::uint32_t>* marked) const {
   constexpr int kCell = 16;
   // Fewer cells than these are marked whole, as asking each would cost more than it saves.
   constexpr int kLeastSparse = 16;
@@ -3070,22 +3104,24 @@ float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows,
   const auto [left, right, top, bottom] =
       cellsTakenBy(box.left, box.top, box.right, box.bottom, kCell, columns, rows);
   // A cloud is see-through over much of its box, and so are a turned glow's corners: the cells
-  // where its picture shows nothing, before it moved and after, keep their pixels. A picture of
-  // the frame painted last is asked only when this frame draws it too, and so is still there.
+  // where its picture shows nothing, before it moved and after, keep their pixels. The picture
+  // is asked only where it is given.
   const Batch& batch = frame.commands[quad.command].batch;
-  const Texture* texture = nullptr;
-  if (batch.texture && (&frame == &frame_ || live.contains(batch.serial))) {
-    texture = batch.texture;
-  }
   const Vertex* corners = &frame.vertices[quad.vertex];
   std::optional<LaidPicture> laid;
   if ((right - left) * (bottom - top) >= kLeastSparse) {
     laid = laidPicture(texture, batch.reduction, corners);
   }
   for (int row = top; row < bottom; ++row) {
+    const std::size_t first = static_cast<std::size_t>(row) * columns;
     if (!laid) {
-      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(first) + left, right - left,
                   std::uint8_t{1});
+      if (marked) {
+        for (int column = left; column < right; ++column) {
+          marked->push_back(static_cast<std::uint32_t>(first + column));
+        }
+      }
       continue;
     }
     for (int column = left; column < right; ++column) {
@@ -3093,7 +3129,8 @@ float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows,
       const Box pixels =
           Box{at - 1.f, down - 1.f, at + kCell + 1.f, down + kCell + 1.f}.intersection(clip);
       if (!pixels.empty() && laid->mayShowIn(pixels)) {
-        cells[static_cast<std::size_t>(row) * columns + column] = 1;
+        cells[first + column] = 1;
+        if (marked) marked->push_back(static_cast<std::uint32_t>(first + column));
       }
     }
   }
@@ -3447,8 +3484,14 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
         live.insert(frame_.commands[command].batch.serial);
     }
     Damage changed = damageOver(width, height);
+    // A quad marked for the frame's damage, asking the same picture, marks the same here: it is
+    // taken from there.
+    const MarkedQuads* kept =
+        changed.columns == damage.marked.columns && changed.rows == damage.marked.rows
+            ? &damage.marked
+            : nullptr;
     const auto damaged = [&](const Frame& frame, const Quad& quad) {
-      markDamage(changed, frame, quad, live);
+      markDamage(changed, frame, quad, live, nullptr, kept);
     };
     auto [i, j] = matchQuads(
         painted_, was, now, [](std::size_t, std::size_t) {}, damaged, [] { return true; });

@@ -318,9 +318,27 @@ class Canvas {
   bool movedOverMost(const Frame& before, int columns, int rows, int cell, float most) const;
   // With `found`, the damage found for this very frame just before, taken rather than found again.
   bool paintDamage(int width, int height, std::vector<Box>* found = nullptr);
+  // What marking each quad of the frame's damage found, kept for the damage beneath the top,
+  // which marks many of the same quads again: by quad of this frame and of the last painted, the
+  // picture asked (none where it may be gone) and what it marked, its box's area, and the box or
+  // the cells. Good for the paint that takes the damage alone, over the same two frames.
+  struct MarkedQuad {
+    const Texture* texture;
+    float area;
+    Box shown;
+    std::uint32_t firstCell, cellCount;
+  };
+  struct MarkedQuads {
+    // The cells' grid.
+    int columns = 0, rows = 0;
+    std::vector<int> inFrame, inPainted;
+    std::vector<MarkedQuad> quads;
+    std::vector<std::uint32_t> cells;
+  };
   // What a frame over the still layer repaints when it differs from the last one in some quads:
   // the boxes to copy from the layer, and which quads after it to paint again.
   struct LayerDamage {
+    MarkedQuads marked;
     std::vector<Box> boxes;
     // Boxes in whole pixels around the small quads that changed, as a walker's parts, where those
     // lie beyond the boxes above: the figure before and after in one box or a few.
@@ -409,15 +427,18 @@ class Canvas {
   // walker's parts are pictures with wide see-through margins, and a turned one's box holds more
   // of them. Empty where it shows nothing; its whole box where that is not known.
   Box shownPart(const Texture* texture, int reduction, const Vertex* corners, const Box& box) const;
-  float markDamage(Damage& damage, const Frame& frame, const Quad& quad,
-                   const SerialSet& live) const;
+  // With `keep`, what it marks is written down there; with `kept`, what was written down for the
+  // same quad of the same frame, asking the same picture, is marked as it was.
+  float markDamage(Damage& damage, const Frame& frame, const Quad& quad, const SerialSet& live,
+                   MarkedQuads* keep = nullptr, const MarkedQuads* kept = nullptr) const;
   // The small quads' boxes joined where one box costs no more than two, and left out where the
   // cells hold them; marked in the cells instead when they are too many to paint one by one.
   static std::vector<Box> figureBoxes(Damage& damage, const std::vector<Box>& more, int width,
                                       int height);
   static bool laidFlat(const Vertex* corners);
   float markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
-                  const Quad& quad, const SerialSet& live) const;
+                  const Quad& quad, const Texture* texture,
+                  std::vector<std::uint32_t>* marked = nullptr) const;
   // A quad laid flat, with what is asked of it for each of a cloud's many cells found once.
   struct LaidPicture {
     // Whether the quad may change a pixel of the box: false only where every texel that filtering

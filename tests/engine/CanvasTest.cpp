@@ -4063,6 +4063,44 @@ Pixels figurePicture() {
 
 }  // namespace
 
+// Beneath a cloud that drifts and stands still by turns, a large see-through picture glides in
+// every frame, in the same place among the quads of each, and a smaller one turns; a walker
+// crosses. What lies beneath the cloud is found to differ where the frame's damage found it, the
+// large picture's cells where it was and where it is taken from there, each for its own frame:
+// every frame has the pixels of one drawn afresh.
+TEST(Canvas, WhatChangedBeneathACloudIsTakenFromTheFramesDamageWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 24;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 59), 1.f), house(steppedPicture(230, 17), 1.f),
+      cloud(steppedPicture(90, 41), 1.f), panel(steppedPicture(255, 77), 1.f),
+      glow(figurePicture(), 1.f);
+  const auto cloudAt = [](int step) {
+    return 4.f + 2.5f * static_cast<float>(std::min(step, 5) + std::max(step - 12, 0));
+  };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      const auto at = static_cast<float>(step);
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(walker, {}, {12.f + 4.f * at, 60, 16, 16});
+      // Back and forth, by most of a cell a frame.
+      canvas.draw(glow, {}, {4.f + 11.f * static_cast<float>(step % 7), 20.f + 1.5f * at, 72, 72});
+      const Transform turned = Transform::place({110, 40}, 3.f + at * 7.f);
+      canvas.drawQuad(&glow,
+                      {turned.apply({-36, -36}), turned.apply({36, -36}), turned.apply({36, 36}),
+                       turned.apply({-36, 36})},
+                      {}, {255, 255, 255, 200}, Blend::Normal);
+      for (const Vec2 place : {Vec2{10, 96}, Vec2{90, 96}}) {
+        canvas.draw(house, {}, {place.x, place.y, 50, 50});
+      }
+      canvas.draw(cloud, {}, {cloudAt(step), 30, 120, 100});
+      canvas.draw(panel, {}, {120, 120, 40, 40});
+      if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    };
+  };
+  expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
+}
+
 // A crowd of walkers, each a figure of small turned parts, crosses the town under a cloud that
 // drifts and stands still by turns: some walk by fractions of a pixel, two pass each other and
 // change places in the drawing order, one sways where it stands and one stands still, and a
