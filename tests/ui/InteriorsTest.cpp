@@ -649,6 +649,37 @@ TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {
           expect-no UIChurchList)");
 }
 
+// A list beside a room's buttons closes on a tap outside it and lets the same tap press what it
+// landed on: the room's other button opens its own list at once, and the back arrow leaves.
+TEST_F(Interiors, ATapBesideARoomsListPressesTheButtonItLandsOn) {
+  const struct {
+    int building;
+    std::string room, list, opener, log;
+  } rooms[] = {
+      {MainTown::kChurch, "UIChurch", "UIChurchList", "OnBtn0", "OnBtn1"},
+      {BuildingId::kHotel, "UIHotel", "UIHotelList", "OnHeroList", "OnLog"},
+      {BuildingId::kPlaza, "UIPlaza", "UIPlazaList", "OnTeamList", "OnLog"},
+  };
+  for (const auto& r : rooms) {
+    SCOPED_TRACE(r.room);
+    Enter(r.building);
+    Play(fmt::format(R"(tap {0}.{2}
+                        expect {1}
+                        wait 0.4
+                        tap {0}.{3}
+                        expect UILog
+                        expect-no {1}
+                        wait 0.4
+                        tap {0}.{2}
+                        expect {1}
+                        expect-no UILog
+                        wait 0.4
+                        tap {0}.OnBack
+                        expect-no {0})",
+                     r.room, r.list, r.opener, r.log));
+  }
+}
+
 // An empty list shows its empty area and says nothing that it would not say with a row in it.
 TEST_F(Interiors, AnEmptyListSaysNothingMore) {
   struct Case {
