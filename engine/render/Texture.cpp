@@ -1109,7 +1109,7 @@ Texture::Texture(Size pixelSize, float density, std::function<Pixels()> make)
 Texture::Texture(Picture* painted, Size pixelSize, bool opaque)
     : pixelSize_(pixelSize), opaque_(opaque), keptUp_(true) {
   uploaded_[0] = painted;
-  forever<UploadedTextures>().insert(this);
+  countUp();
   ++idleChanges_;
 }
 
@@ -1216,7 +1216,7 @@ bool Texture::stage(Device* device, int reduction, PreparedPixels prepared) {
   staged_[reduction] =
       std::make_unique<Staged>(Staged{texture, std::move(pixels), 0, prepared.orderedBy});
   // On the renderer already, so that it goes before the renderer does.
-  forever<UploadedTextures>().insert(this);
+  countUp();
   ++idleChanges_;
   return true;
 }
@@ -1235,7 +1235,7 @@ void Texture::makeEarly(Device* device, int reduction,
   if (!texture) return;
   madeEarly_[reduction] = texture;
   // Counted with what is up, kept and let go as it is, and gone before the renderer.
-  forever<UploadedTextures>().insert(this);
+  countUp();
   ++idleChanges_;
 }
 
@@ -1286,12 +1286,33 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
     if (now) freedSinceTrim = 0;
     forever<AheadDecoder>().trimSoon(now);
   }
-  forever<UploadedTextures>().insert(this);
+  countUp();
   ++idleChanges_;
 }
 
 std::size_t Texture::bytes() const {
   return static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * sizeof(Color);
+}
+
+void Texture::countUp() {
+  if (!forever<UploadedTextures>().insert(this).second) return;
+  up_ = true;
+  bytesUp_ += bytes();
+  if (madeBeneath_) bytesMadeBeneath_ += bytes();
+}
+
+void Texture::countDown() {
+  if (!forever<UploadedTextures>().erase(this)) return;
+  ++idleChanges_;
+  up_ = false;
+  bytesUp_ -= bytes();
+  if (madeBeneath_) bytesMadeBeneath_ -= bytes();
+}
+
+void Texture::madeBeneath() {
+  if (madeBeneath_) return;
+  madeBeneath_ = true;
+  if (up_) bytesMadeBeneath_ += bytes();
 }
 
 void Texture::decodeSoon(int reduction) {
@@ -1453,11 +1474,6 @@ void Texture::uploadBehind(Device* device, std::chrono::steady_clock::time_point
 void Texture::uploadBeneath(Device* device, const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline) {
   if (pictures.empty()) return;
-  std::size_t bytes = 0, made = 0;
-  for (const Texture* texture : forever<UploadedTextures>()) {
-    bytes += texture->bytes();
-    if (texture->madeBeneath_) made += texture->bytes();
-  }
   AheadDecoder& decoder = forever<AheadDecoder>();
   for (const auto& [texture, reduction] : pictures) {
     if (std::chrono::steady_clock::now() >= deadline) return;
@@ -1468,8 +1484,8 @@ void Texture::uploadBeneath(Device* device, const std::vector<std::pair<Texture*
     if (!texture->staged_[reduction]) {
       // A picture with a copy of another size on the renderer is counted already.
       const bool counted = forever<UploadedTextures>().contains(texture);
-      if (!counted && (bytes + texture->bytes() > kBytesKeptBeneath ||
-                       made + texture->bytes() > kBytesMadeBeneath)) {
+      if (!counted && (bytesUp_ + texture->bytes() > kBytesKeptBeneath ||
+                       bytesMadeBeneath_ + texture->bytes() > kBytesMadeBeneath)) {
         continue;
       }
       std::optional<PreparedPixels> prepared;
@@ -1481,11 +1497,8 @@ void Texture::uploadBeneath(Device* device, const std::vector<std::pair<Texture*
         prepared = prepare(decode(texture->path_), reduction);
       }
       if (!texture->stage(device, reduction, std::move(*prepared))) continue;
-      if (!counted) {
-        bytes += texture->bytes();
-        made += texture->bytes();
-        texture->madeBeneath_ = true;
-      }
+      // Staged, it is counted up; made here, it counts as made beneath too.
+      if (!counted) texture->madeBeneath();
     }
     texture->uploadRows(reduction, deadline);
   }
@@ -1617,7 +1630,7 @@ void Texture::release() {
     staged.reset();
   }
   for (Picture*& texture : madeEarly_) destroy(std::exchange(texture, nullptr));
-  if (forever<UploadedTextures>().erase(this)) ++idleChanges_;
+  countDown();
   // The renderer frees a texture's storage into the one heap, which keeps it until it is trimmed:
   // pictures let go while nothing was being decoded stayed resident.
   if (destroyed) forever<AheadDecoder>().trimSoon();
@@ -1807,7 +1820,11 @@ void Texture::releaseIdle(std::uint32_t now) {
 
 void Texture::releaseAll() {
   ++idleChanges_;
-  for (Texture* texture : std::exchange(forever<UploadedTextures>(), {})) texture->release();
+  for (Texture* texture : std::exchange(forever<UploadedTextures>(), {})) {
+    texture->up_ = false;
+    texture->release();
+  }
+  bytesUp_ = bytesMadeBeneath_ = 0;
 }
 
 void Texture::releaseOn(const Device& device) {

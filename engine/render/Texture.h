@@ -219,6 +219,7 @@ class Texture {
   void markUsed(std::uint32_t now) {
     if (!framed_) ++idleChanges_;
     lastUsed_ = now;
+    if (madeBeneath_ && up_) bytesMadeBeneath_ -= bytes();
     madeBeneath_ = false;
     framed_ = true;
   }
@@ -320,6 +321,16 @@ class Texture {
   // Counts the changes to what releaseIdle reads of the pictures up, but for the times they were
   // last used, which only grow: what is up, kept up, settled, drawn and beneath.
   static inline std::uint64_t idleChanges_ = 0;
+  // The bytes of the pictures up (on the renderer, on their way or made for it), and of those of
+  // them made by uploadBeneath and not shown since: kept as they change, so that a picture asked
+  // beneath is weighed against the room without adding up every picture up. The crowded town asks
+  // beneath for walkers' emoji under opaque art between most frames, and is refused for room.
+  static inline std::size_t bytesUp_ = 0;
+  static inline std::size_t bytesMadeBeneath_ = 0;
+  // Counted among the pictures up, and in bytesUp_.
+  void countUp();
+  void countDown();
+  void madeBeneath();
 
   std::string path_;
   std::uint64_t serial_ = nextSerial();
@@ -349,6 +360,8 @@ class Texture {
   std::uint32_t lastOutsideLayer_ = 0;
   // Uploaded by uploadBeneath, and not shown since.
   bool madeBeneath_ = false;
+  // Among the pictures up.
+  bool up_ = false;
   // In a frame since it last went up ahead of one: only then is it let go soon once no frame has
   // it.
   bool framed_ = false;

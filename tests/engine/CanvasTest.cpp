@@ -2317,6 +2317,53 @@ TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
   EXPECT_EQ(made(), 2);
 }
 
+// The room beneath is weighed by what is up as it changes: a pose made beneath and let go unshown,
+// or all the pictures let go with the renderer, give their room back to the next. Up to two poses
+// of a megabyte are made ahead of their first showing.
+TEST(Canvas, WhatGoesUpBeneathAndAwayGivesItsRoomBackToTheNext) {
+  constexpr int kSide = 64;
+  TempFolder folder;
+  const std::vector<std::string> names = writePatterns(folder, "pose", 500, 6);
+  ASSERT_EQ(names.size(), 6u);
+  std::vector<std::unique_ptr<Texture>> poses;
+  for (const std::string& name : names) {
+    poses.push_back(std::make_unique<Texture>(folder / name));
+    ASSERT_TRUE(poses.back()->refill(folder / name));
+  }
+  Texture map(Pixels{kSide, kSide,
+                     std::vector<Color>(static_cast<std::size_t>(kSide) * kSide, {10, 200, 10, 255})},
+              1.f);
+  SoftwareTarget target(kSide);
+  const Rect whole{0, 0, kSide, kSide};
+  // Frames of the given poses beneath the map, each presented, then the time between frames.
+  const auto beneath = [&](std::initializer_list<int> shown, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      target.paint([&](Canvas& canvas) {
+        for (const int pose : shown) canvas.draw(*poses[pose], {}, whole);
+        canvas.draw(map, {}, whole);
+      });
+      target.canvas.uploadBehind(std::chrono::steady_clock::now() + 50ms);
+      SDL_Delay(2);
+    }
+  };
+  const auto up = [&](std::initializer_list<int> which) {
+    return std::ranges::count_if(which, [&](int pose) { return poses[pose]->uploaded(); });
+  };
+  beneath({0, 1, 2}, 40);
+  ASSERT_EQ(up({0, 1, 2}), 2) << "made beneath beyond its room, or not at all";
+  // One of them dropped unshown, as a purge drops a figure's sheet: the third takes its room.
+  const int made = poses[0]->uploaded() ? 0 : 1;
+  const int waiting = poses[2]->uploaded() ? 1 - made : 2;
+  poses[made].reset();
+  beneath({waiting}, 40);
+  EXPECT_TRUE(poses[waiting]->uploaded()) << "the room of a pose let go unshown still taken";
+  // All let go with the renderer, the map shown again on its own: the room is whole again.
+  Texture::releaseAll();
+  target.paint([&](Canvas& canvas) { canvas.draw(map, {}, whole); });
+  beneath({3, 4, 5}, 40);
+  EXPECT_EQ(up({3, 4, 5}), 2) << "the room of the pictures let go with the renderer still taken";
+}
+
 // While the pointer rests on the button that closes a screen covering others, what closing it
 // shows, let go beneath it, comes back up between frames, a large picture too, and the close waits
 // for nothing; what lies beneath the screen under it stays let go, and once the pointer moves on
