@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Files.h"
 #include "engine/base/Forever.h"
@@ -21,8 +22,15 @@ constexpr int kMusicFadeMs = 400;
 
 bool openDevice() {
   const QuietStderr quiet;
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return true;
+  // Mends the sound's system left running with no device open: its thread that looks for sound
+  // cards woke ten times a second and read the sound library's configuration again every few
+  // seconds for the whole game, for a device that nothing here would ever open.
+  const std::string reason = SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetError("%s", reason.c_str());
+  return false;
 }
 
 int mixerVolume(float volume) {
