@@ -196,6 +196,8 @@ class Canvas {
   bool holds(const Texture& texture) const;
   bool covers(const Texture& texture) const;
   bool shows(const Texture& texture) const;
+  // Whether the frame written down leaves anything out beneath a screen's backdrop.
+  bool leavesOutBeneath() const { return !beneath_.empty(); }
 
   float pixelsPerPoint() const { return toPixels_.a; }
   // The nearest stage point that lies on a pixel's corner.

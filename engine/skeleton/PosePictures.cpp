@@ -104,6 +104,7 @@ void PosePictures::clear() {
   device_ = nullptr;
   resting_ = false;
   forPointer_ = false;
+  beyondTheClip_ = false;
   watched_.clear();
 }
 
@@ -111,6 +112,7 @@ void PosePictures::afterFrame(const Canvas& canvas) {
   PosePictures& self = instance();
   // The frames of the pictures' own canvas are no window's.
   if (self.painting_) return;
+  const bool beyondTheClip = std::exchange(self.beyondTheClip_, false);
   const bool held = std::ranges::any_of(
       self.sheets_, [&](const Sheet& sheet) { return canvas.holds(*sheet.texture); });
   // A button is pressed whose screen, read ahead, holds more than the sheets may (not a button's
@@ -164,7 +166,11 @@ void PosePictures::afterFrame(const Canvas& canvas) {
     if (!held) self.dropSheets();
     return;
   }
-  if (std::ranges::any_of(self.sheets_,
+  // Walkers just past the window's edge leave the sheets be where no screen lies over the town:
+  // a dragged town with none in the view for six frames let every pose go, and drew them all
+  // again as they came back.
+  if ((beyondTheClip && !canvas.leavesOutBeneath()) ||
+      std::ranges::any_of(self.sheets_,
                           [&](const Sheet& sheet) { return canvas.shows(*sheet.texture); })) {
     self.unshown_ = 0;
     return;

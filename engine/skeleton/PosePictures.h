@@ -85,6 +85,11 @@ class PosePictures {
   const Shown* add(Canvas& canvas, const Key& key, const Rect& area, int left, int top,
                    const std::function<void(Canvas&)>& parts);
 
+  // A figure of the frame being written down that shares poses lies wholly beyond the clip, so
+  // that nothing of it is drawn: in a window with no screen over it, the sheets stay as for a
+  // figure shown, as a dragged town's walkers pass out of the view and back.
+  void passedBeyondTheClip() { beyondTheClip_ = true; }
+
   // The bytes the sheets hold on the renderer, and the most they may. Under one sheet's bytes,
   // a single smaller sheet holds that many.
   std::size_t bytes() const;
@@ -151,6 +156,8 @@ class PosePictures {
   bool painting_ = false;
   // The window's frames in a row that showed none of the sheets.
   int unshown_ = 0;
+  // Whether a figure of the frame under way lay beyond the clip (passedBeyondTheClip).
+  bool beyondTheClip_ = false;
   bool resting_ = false;
   // Resting while the pictures the pointer reads ahead come up
   // (TextureCache::bytesComingUpForPointer).

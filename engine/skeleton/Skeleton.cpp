@@ -201,6 +201,14 @@ bool Skeleton::drawShared(Canvas& canvas, const Pen& pen) {
     const Rect area{static_cast<float>(left) / perPoint, static_cast<float>(bottom) / perPoint,
                     static_cast<float>(right - left) / perPoint,
                     static_cast<float>(top - bottom) / perPoint};
+    // Wholly beyond the clip, as a walker just past the edge of the dragged town's window: its
+    // picture would be left out of the frame, and one was painted for each new pose of its walk,
+    // every frame, never to be shown.
+    if (!Rect{area.origin + origin, area.size}.intersects(canvas.clip())) {
+      onGrid_ = false;
+      pictures.passedBeyondTheClip();
+      return true;
+    }
     shown = pictures.add(canvas, key, area, left, top,
                          [&](Canvas& parts) { drawParts(parts, painted); });
     onGrid_ = false;
@@ -211,6 +219,7 @@ bool Skeleton::drawShared(Canvas& canvas, const Pen& pen) {
                      origin.y + static_cast<float>(shown->top - shown->height) / perPoint,
                      static_cast<float>(shown->width) / perPoint,
                      static_cast<float>(shown->height) / perPoint};
+  if (!picture.intersects(canvas.clip())) pictures.passedBeyondTheClip();
   canvas.draw(*shown->sheet, {Transform{}, Color{255, 255, 255, 255}, Blend::Normal}, picture,
               shown->region);
   return true;

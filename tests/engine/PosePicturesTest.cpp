@@ -236,6 +236,44 @@ TEST_F(PosePicturesTest, SheetsGoWhileCoveredAndComeBackWithTheFigures) {
   });
 }
 
+// A view dragged away from the walkers, as the town's map is, past the edge of the window and
+// back: beyond the clip, where nothing of them is drawn, no pose is painted for them and the sheets
+// stay, as they do with the walkers shown; back in the view, they show the poses kept meanwhile.
+// Every frame is the one painted afresh, pixel for pixel. With the walkers taken for unshown, the
+// sheets rested after six frames away, and a pose was painted every frame of a walk past the edge.
+TEST_F(PosePicturesTest, WalkersBeyondTheViewPaintNoPoseAndKeepTheSheets) {
+  onEachDevice(160, 120, [&](Window& window) {
+    PosePictures& pictures = PosePictures::instance();
+    FourWalkers walkers(walker);
+    const auto frame = [&](Vec2 corner) {
+      const std::vector<std::uint32_t> kept = window.paint(*walkers.scene, false, corner);
+      const std::vector<std::uint32_t> fresh = window.paint(*walkers.scene, true, corner);
+      EXPECT_EQ(differing(kept, fresh), 0);
+      for (Skeleton* figure : walkers.figures) {
+        figure->update(1.f / 60);
+        figure->setPosition(figure->position() + Vec2{0.31f, 0.f});
+      }
+    };
+    for (int i = 0; i < 5; ++i) frame({});
+    const std::size_t bytes = pictures.bytes();
+    EXPECT_GT(bytes, 0u);
+    // Their walks' cycles still bring new poses: the view lies far to their right, and then with
+    // its edge a few points past the nearest of them.
+    for (const float x : {150.f, 70.f}) {
+      SCOPED_TRACE(x);
+      const std::uint64_t drawn = pictures.drawn();
+      for (int i = 0; i < 12; ++i) frame({x, 0.f});
+      EXPECT_EQ(pictures.drawn(), drawn);
+      EXPECT_FALSE(pictures.resting());
+      EXPECT_EQ(pictures.bytes(), bytes);
+    }
+    const std::uint64_t found = pictures.found();
+    for (int i = 0; i < 5; ++i) frame({});
+    EXPECT_FALSE(pictures.resting());
+    EXPECT_GT(pictures.found(), found);
+  });
+}
+
 // A screen read ahead for the pointer resting on its button brings its pictures up as the town
 // still shows: the sheets rest with the frame of the hover, go with the next, and come again once
 // those pictures are up, the pointer still resting there (a door of the town map reads its screen
