@@ -22,6 +22,7 @@
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/Interior.h"
+#include "Classes/UI/Scene/Shops.h"
 #include "Classes/UI/Scene/UIAssociationl.h"
 #include "Classes/UI/Scene/UIChurchList.h"
 #include "Classes/UI/Scene/UIHotelList.h"
@@ -627,6 +628,85 @@ TEST_F(Interiors, TheWarehousesTextsAreDrawnBeforeTheTapWhileThePointerRestsOnIt
     EXPECT_LE(TextsDrawnByTheTapsFirstPicture(c.button, "UIHouseBag"), 2u);
     Play(fmt::format("tap UIHouseBag.OnBack\nwait 0.5\ntap {0}.OnBack\nwait 0.5\nexpect-no {0}",
                      c.room));
+  }
+}
+
+// The shelves and the market hang on the goods, not on the tap: the pointer resting on their
+// button has the screen made, listed and its texts drawn between frames, and the tap opens that
+// one. Its first picture is the one that a screen made in the tap's frame shows, pixel for pixel,
+// and draws no text but the gold and the diamonds of its coin bar, which fills itself as it enters;
+// a first picture made in the tap's frame drew 17 on the shelves and 24 in the market.
+TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsOnTheirButton) {
+  constexpr int kKnife = 999101;
+  constexpr int kSeller = 9001;
+  const struct {
+    const char* button;
+    const char* screen;
+    std::function<const Node*()> madeAhead;
+  } cases[] = {
+      {"UIShopWeapon.OnShopSj", "UIShopSJ",
+       [] {
+         return dynamic_cast<ShopInterior&>(*Interior::At(Stage::WeaponShop)).ShelvesMadeAhead();
+       }},
+      {"UIShopWeapon.OnOldWeapon", "UIShopSell",
+       [] {
+         return dynamic_cast<ShopInterior&>(*Interior::At(Stage::WeaponShop)).MarketMadeAhead();
+       }},
+  };
+  // The first of these games' shelves earned other gold than the games after it (seen, not
+  // traced): a game played first, so that each pair is played alike.
+  Start();
+  Enter(BuildingId::kWeaponShop);
+  Play("wait 1.0");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    WindowPixels::Pixels shown[2];
+    std::uint64_t texts[2] = {};
+    for (const bool rested : {false, true}) {
+      Start();
+      data.shelves.clear();
+      for (int i = 0; i < 4; ++i) {
+        Shelf::AddShelfItem(kTownSeller, kKnife + i, 1000 + 100 * i);
+        Shelf::AddShelfItem(kSeller, kKnife + i, 900 + 100 * i);
+      }
+      Enter(BuildingId::kWeaponShop);
+      Play("wait 1.0");
+      WindowPixels window;
+      ASSERT_TRUE(window.ready());
+      window.Shown();
+      const Vec2 place = drive::findTarget(c.button, 1).stageBox().center();
+      engine::Director& director = engine::Director::instance();
+      if (rested) director.hover(place);
+      for (int frame = 0; frame < 20; ++frame) {
+        driver->frame();
+        window.Shown();
+        window.Between();
+      }
+      const Node* ahead = c.madeAhead();
+      EXPECT_EQ(ahead != nullptr, rested);
+      director.touchBegan(place);
+      driver->frame();
+      window.Shown();
+      window.Between();
+      director.touches().end(place);
+      driver->frame();
+      if (rested) director.touches().unhover();
+      ASSERT_TRUE(drive::isOpen(c.screen));
+      auto* opened =
+          Interior::At(Stage::WeaponShop)->childByTag<ScreenBase>(UIEquipLabel::kWeapons);
+      ASSERT_TRUE(opened);
+      if (rested) {
+        EXPECT_EQ(opened, ahead) << "made again in the frame of the tap";
+      }
+      EXPECT_FALSE(c.madeAhead());
+      const std::uint64_t before = engine::text::rasterised();
+      shown[rested] = window.Shown();
+      texts[rested] = engine::text::rasterised() - before;
+      Play("wait 0.5");
+    }
+    EXPECT_GT(texts[false], 10u);
+    EXPECT_LE(texts[true], 2u);
+    EXPECT_EQ(WindowPixels::Differing(shown[false], shown[true]), 0);
   }
 }
 

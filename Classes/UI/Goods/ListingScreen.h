@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/Data/DataHelper.h"
@@ -11,6 +12,7 @@
 #include "Classes/UI/Goods/Parts.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Label.h"
 
 // A screen that lists shelf records one category at a time: the town's shelves, or the market.
 template <class T, class Row, int kRowsPerColumn>
@@ -38,6 +40,26 @@ class ListingScreen : public Dialog<T> {
       pictures.push_back(Row::PictureOf(first[at]->itemId));
     }
     engine::TextureCache::instance().uploadAhead(pictures);
+  }
+
+  // The screen as it would open on the step, not open: its first tab lit and listed, its texts
+  // drawn ahead (drawTextsAhead). Made as the pointer comes over a button that opens it, and opened
+  // as it is by that button's tap (OpenMadeAhead), whose frame built it and drew its texts, 3-8 ms.
+  static T* MadeAhead(UIEquipLabel::Step step) {
+    T* screen = T::createNode();
+    auto& listing = static_cast<ListingScreen&>(*screen);
+    listing.step_ = step;
+    const int first = UIEquipLabel::FirstSlotOf(step);
+    if (auto* tabs = PartOf<UIEquipLabel>(*screen)) tabs->Highlight(first);
+    listing.LoadItems(first, kFirstSortKey);
+    listing.listedAhead_ = true;
+    engine::drawTextsAhead(*screen);
+    return screen;
+  }
+  // Opens the one made ahead if there is one, else one made now, as Open does.
+  static T* OpenMadeAhead(Node* parent, UIEquipLabel::Step step, T* ahead) {
+    if (!ahead || static_cast<ListingScreen&>(*ahead).step_ != step) return Open(parent, step);
+    return parent->addChild(ahead, step, step);
   }
 
   // Lists the goods of a category as they are now. Materials leave the list as it is.
@@ -88,6 +110,15 @@ class ListingScreen : public Dialog<T> {
   void Entered() override {
     this->listen(UIEquipLabel::kEvent,
                  [this](const EventData& event) { LoadItems(event.number, mSortKey); });
+    // A list made ahead that still holds what would be listed now only has its rows' prices and
+    // times brought up to date; one that no longer does is listed again, as any opening is.
+    const bool listedAhead = std::exchange(listedAhead_, false);
+    if (listedAhead && mCategory == UIEquipLabel::FirstSlotOf(step_) && mSortKey == kFirstSortKey &&
+        mShownGoods == Listing(GoodsOnOffer(), mCategory, mSortKey)) {
+      if (Table* table = table_.get()) table->UpdateAll();
+      Listed();
+      return;
+    }
     if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenuNow(step_);
   }
 
@@ -109,4 +140,6 @@ class ListingScreen : public Dialog<T> {
   engine::Weak<Table> table_;
   ShelfItem mSelectedGoods;
   UIEquipLabel::Step step_ = UIEquipLabel::kWeapons;
+  // Made ahead and not yet entered.
+  bool listedAhead_ = false;
 };

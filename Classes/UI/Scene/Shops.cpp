@@ -43,10 +43,6 @@ void ShopInterior::Loaded() {
   // Each trade screen is readied while the finger is down, or from when the pointer comes over its
   // button: its frame, and the first rows of this shop's goods that it opens on, which its layout
   // cannot name.
-  const auto readyAhead = [](Button& button, std::function<void()> ready) {
-    button.setOnPress(ready);
-    button.setOnHover(std::move(ready));
-  };
   // The warehouse is made too for the pointer, its texts drawn ahead: its first frame drew them,
   // 3-4 ms of the tap's frame.
   mBtn0->setOnPress([step = FirstStep()] { UIHouseBag::ReadyAhead(step); });
@@ -54,8 +50,25 @@ void ShopInterior::Loaded() {
     UIHouseBag::ReadyAhead(step);
     if (!UIHouseBag::Self()) warehouseAhead_ = UIHouseBag::MadeAhead(step);
   });
-  readyAhead(*mShelves, [step = FirstStep()] { UIShopSJ::ReadyAhead(step); });
-  readyAhead(*mMarket, [step = FirstStep()] { UIShopSell::ReadyAhead(step); });
+  // The shelves and the market are made too for the pointer, listed and their texts drawn ahead,
+  // and the tap opens the one made: their first frames built them and drew their texts, the
+  // market's 11 ms of the tap's frame.
+  mShelves->setOnPress([step = FirstStep()] { UIShopSJ::ReadyAhead(step); });
+  mShelves->setOnHover([this, step = FirstStep()] {
+    UIShopSJ::ReadyAhead(step);
+    if (!UIShopSJ::Self() && !shelvesAhead_) shelvesAhead_ = UIShopSJ::MadeAhead(step);
+  });
+  mMarket->setOnPress([step = FirstStep()] { UIShopSell::ReadyAhead(step); });
+  mMarket->setOnHover([this, step = FirstStep()] {
+    UIShopSell::ReadyAhead(step);
+    if (!UIShopSell::Self() && !marketAhead_) marketAhead_ = UIShopSell::MadeAhead(step);
+  });
+}
+
+void ShopInterior::languageChanged() {
+  // Made outside the scene, they would not hear of it.
+  shelvesAhead_ = {};
+  marketAhead_ = {};
 }
 
 template <class GoodsScreen>
@@ -73,9 +86,11 @@ void ShopInterior::ShowManufacture() {
 }
 
 void ShopInterior::OnShopSj(Sender, Event) {
-  if (!UIShopSJ::Self()) ShowTradeScreen<UIShopSJ>();
+  if (!UIShopSJ::Self()) UIShopSJ::OpenMadeAhead(this, FirstStep(), shelvesAhead_.get());
+  shelvesAhead_ = {};
 }
 
 void ShopInterior::OnMarket(Sender, Event) {
-  ShowTradeScreen<UIShopSell>();
+  UIShopSell::OpenMadeAhead(this, FirstStep(), marketAhead_.get());
+  marketAhead_ = {};
 }

@@ -3,6 +3,8 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Scene/Interior.h"
+#include "Classes/UI/ShopSJ/UIShopSJ.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
 
 // The inside of one of the three shops. Each trade screen opens on the shop's own category.
 class ShopInterior : public Interior {
@@ -16,6 +18,10 @@ class ShopInterior : public Interior {
   // The layouts call it "OnOldWeapon", "OnOldArmor" and "OnOldJewelry".
   void OnMarket(Sender, Event);
 
+  // What the pointer has had made ahead and no tap has opened yet, if anything.
+  const UIShopSJ* ShelvesMadeAhead() const { return shelvesAhead_.get(); }
+  const UIShopSell* MarketMadeAhead() const { return marketAhead_.get(); }
+
   // Who stands behind the counter of the shop of that category.
   static std::span<const Keeper> KeepersOf(int category) { return PlanOf(category).keepers; }
 
@@ -25,6 +31,7 @@ class ShopInterior : public Interior {
 
   void Bind(Binder& b) override;
   void Loaded() override;
+  void languageChanged() override;
 
  private:
   static Plan PlanOf(int category);
@@ -39,6 +46,10 @@ class ShopInterior : public Interior {
   // The warehouse made as the pointer came over its button, held until it opens: its texts are
   // drawn between frames meanwhile.
   engine::Ref<Node> warehouseAhead_;
+  // The shelves and the market made as the pointer came over their buttons, held until their tap
+  // opens them as they are.
+  engine::Ref<UIShopSJ> shelvesAhead_;
+  engine::Ref<UIShopSell> marketAhead_;
   Button* mShelves = nullptr;
   Button* mMarket = nullptr;
 };

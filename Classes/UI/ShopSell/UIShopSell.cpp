@@ -13,7 +13,6 @@ void UIShopSell::Bind(Binder& b) {
 }
 
 void UIShopSell::Entered() {
-  filters_ = PartOf<UINewShopSellFilter>(*this);
   ListingScreen::Entered();
   listen(UIAttrSort::kEvent,
          [this](const EventData& event) { LoadItems(mCategory, event.number); });

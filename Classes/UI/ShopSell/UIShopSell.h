@@ -19,6 +19,8 @@ class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
 
  private:
   void Bind(Binder& b) override;
+  // Found as it is built, so that a market made ahead lists through them too.
+  void Loaded() override { filters_ = PartOf<UINewShopSellFilter>(*this); }
   void Entered() override;
   ShelfList GoodsOnOffer() const override;
   void Listed() override { UpdateTotal(); }
