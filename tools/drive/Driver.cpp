@@ -232,6 +232,11 @@ void Driver::execute(Command& command) {
     require(showsText(command.rest()), "no visible label holds that text");
   } else if (verb == "expect-no-text") {
     require(!showsText(command.rest()), "a visible label holds that text");
+  } else if (verb == "expect-fits") {
+    const std::vector<std::string> faults = textFaults();
+    std::string named;
+    for (const std::string& fault : faults) named += (named.empty() ? "" : "; ") + fault;
+    require(faults.empty(), named);
   } else if (verb == "open") {
     Director::instance().runningScene()->addChild(engine::loadLayout(command.word() + ".ccbi"));
     wait(kPauseAfterTouch);
