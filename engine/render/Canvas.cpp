@@ -752,6 +752,43 @@ bool Canvas::firstPaintsOver(int from, const Box& area, const std::vector<bool>*
   return false;
 }
 
+// Whether every pixel of the area is painted over by the opaque part of a quad painted there, of
+// those not left out, whatever the target held: what each pixel then shows depends only on the last
+// such quad and those drawn after it. A battle's road box began with its backdrop's fill, hidden
+// under the sky and the ground, and so was cleared first though those two paint over every pixel
+// of it: 0.5-0.8 of a screen cleared in each frame of the road.
+bool Canvas::paintedOverWhole(const Box& area, const std::vector<bool>& left) const {
+  std::vector<Box>& parts = paintedOver_;
+  parts.clear();
+  Box clip{-1e9f, -1e9f, 1e9f, 1e9f};
+  for (const Command& command : frame_.commands) {
+    if (command.vertexCount == 0) {
+      const auto& [x, y, width, height] = command.clip;
+      clip = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+              static_cast<float>(y + height)};
+      continue;
+    }
+    const Texture* texture = command.batch.texture;
+    if (command.batch.blend != Blend::Normal ||
+        (texture && !texture->uploaded(command.batch.reduction))) {
+      continue;
+    }
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (left[vertex / 4]) continue;
+      const Vertex* corners = &frame_.vertices[vertex];
+      const Box seen = boxOf(corners).intersection(clip).intersection(area);
+      if (seen.empty() || !upright(corners) ||
+          !std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+        continue;
+      }
+      const Box part = !texture || texture->opaque() ? seen : interiorCover(command, corners, seen);
+      if (!part.empty()) parts.push_back(part);
+    }
+  }
+  return coveredBy(area, parts);
+}
+
 void Canvas::finishWhole(int width, int height) {
   device_->setClip(nullptr);
   targetHolds_ = true;
@@ -2713,9 +2750,9 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
         }
       }
     });
-    // Begun as the target is: cleared to the colour it is cleared to, unless the first quad
-    // there paints over all of it.
-    if (firstPaintsOver(0, box, &skipped)) {
+    // Begun as the target is: cleared to the colour it is cleared to, unless the quads painted
+    // there paint over all of it.
+    if (firstPaintsOver(0, box, &skipped) || paintedOverWhole(box, skipped)) {
       limit_ = box;
       const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
                           static_cast<int>(box.right - box.left),

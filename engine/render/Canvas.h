@@ -474,6 +474,7 @@ class Canvas {
                                        int rows, int width, int height);
   void paintBoxes(const std::vector<Box>& boxes);
   bool firstPaintsOver(int from, const Box& area, const std::vector<bool>* left) const;
+  bool paintedOverWhole(const Box& area, const std::vector<bool>& left) const;
   // Limits the painting to the box, and clears it there to that colour, opaque.
   void clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   std::vector<std::uint32_t> readTarget() const;
@@ -640,6 +641,8 @@ class Canvas {
   // What finding the hidden quads walks and the covers it finds, when they are not asked for.
   mutable std::vector<std::pair<int, Box>> clipped_;
   mutable std::vector<Box> covers_;
+  // The opaque parts of the quads painted in a box, kept from box to box.
+  mutable std::vector<Box> paintedOver_;
   std::vector<bool> skipped_;
   std::vector<int> met_;
   // The commands left out beneath a backdrop, up to its own, in this frame and the last painted.

@@ -3637,6 +3637,65 @@ TEST(Canvas, WhatTheFirstQuadPaintsOverWholeIsNotClearedFirst) {
   }
 }
 
+// A box painted in part that the first quad there does not cover, but the quads painted there do
+// between them, has nothing to clear either: a battle's sky and road side by side over its
+// backdrop, hidden under them, with a figure crossing where they meet. Where a row of it is left
+// to the backdrop or the road is see-through, the box is cleared, and every picture is the same.
+TEST(Canvas, WhatTheQuadsPaintOverWholeBetweenThemIsNotClearedFirst) {
+  // Each over a part large enough to hide what lies under it.
+  constexpr int kSide = 128, kSeam = 64;
+  Texture sky(steppedPicture(255, 2), 1.f), road(steppedPicture(255, 6), 1.f),
+      hazyRoad(steppedPicture(230, 6), 1.f), walker(steppedPicture(200, 59), 1.f);
+  struct Case {
+    const char* what;
+    bool backdrop;
+    Texture& ground;
+    float gap;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"sky and road over the backdrop", true, road, 0.f, false},
+      {"sky and road alone", false, road, 0.f, false},
+      {"a row between them left to the backdrop", true, road, 1.f, false},
+      {"a row between them left bare", false, road, 1.f, true},
+      {"a see-through road", false, hazyRoad, 0.f, true},
+  };
+  for (const Case& each : cases) {
+    const auto frame = [&](int step) {
+      return [&, step](Canvas& canvas) {
+        Pen dark;
+        dark.tint = {24, 16, 10, 255};
+        if (each.backdrop) canvas.fill(dark, {0, 0, kSide, kSide});
+        canvas.draw(sky, {}, {0, kSeam, kSide, kSide - kSeam});
+        canvas.draw(each.ground, {}, {0, 0, kSide, kSeam - each.gap});
+        canvas.draw(walker, {}, {6.f + static_cast<float>(step) * 5.f, kSeam - 8, 10, 16});
+      };
+    };
+    constexpr int kSteps = 6;
+    std::vector<std::vector<std::uint32_t>> painted;
+    float cleared = 0.f;
+    {
+      SoftwareTarget target(kSide);
+      for (int step = 0; step < kSteps; ++step) {
+        // Painted whole once its pictures are up, and then in part.
+        if (step == 1) target.canvas.targetLost();
+        target.paint(frame(step));
+        if (step > 1) {
+          EXPECT_TRUE(target.canvas.paintedInPart()) << each.what << ", step " << step;
+          cleared += target.canvas.pixelsCleared();
+        }
+        painted.push_back(target.pixels());
+        target.canvas.presented();
+      }
+    }
+    EXPECT_EQ(cleared > 0.f, each.cleared) << each.what << ": " << cleared;
+    for (int step = 0; step < kSteps; ++step) {
+      EXPECT_EQ(differing(painted[step], paintedAfresh<SoftwareTarget>(kSide, frame(step))), 0)
+          << each.what << ", step " << step;
+    }
+  }
+}
+
 // The town's map, dragged, is drawn through a picture of it that is painted again where things
 // move in it (the smoke, the sails). Held still, a frame that differs from the last only in that
 // picture and in the walkers over it, who pass each other, is painted again where the picture was
