@@ -11,8 +11,30 @@
 
 using engine::Random;
 
+namespace {
+
+// The countdowns as the launch staggered them, by rule id.
+std::map<int, int>& Staggered() {
+  static std::map<int, int> countdowns;
+  return countdowns;
+}
+
+}  // namespace
+
 void AdvisorReports::CheckCondition(int kind, int index, const std::string& fillText) {
   Helper::ResetCd(kind, index, fillText);
+}
+
+void AdvisorReports::StaggerCountdowns(std::map<int, int> countdowns) {
+  Staggered() = std::move(countdowns);
+  RestartCountdowns();
+}
+
+void AdvisorReports::RestartCountdowns() {
+  for (auto& [id, rule] : assistantConfigMgr::Instance()) {
+    const auto staggered = Staggered().find(id);
+    rule.countdown = staggered != Staggered().end() ? staggered->second : 0;
+  }
 }
 
 namespace Helper {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 struct assistantConfig;
@@ -28,6 +29,13 @@ class AdvisorReports {
 
   // Reports an event. The text takes the place of "XX" in the advisor's line.
   static void CheckCondition(int kind, int index, const std::string& fillText);
+
+  // Sets the rules' countdowns, by rule id, as the launch staggers them; a rule not named is due at
+  // once.
+  static void StaggerCountdowns(std::map<int, int> countdowns);
+  // Puts every rule's countdown back where the launch staggered it, as a town is left or entered:
+  // the rests that one town's hints began are not the next town's.
+  static void RestartCountdowns();
 };
 
 namespace Helper {

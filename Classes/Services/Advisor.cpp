@@ -78,11 +78,14 @@ bool Holds(const assistantConfig& rule, std::string& fillText) {
 }  // namespace
 
 void Advisor::InitAllCd() {
-  for (auto& [id, rule] : assistantConfigMgr::Instance()) {
-    if (rule.countdown > 0) continue;
+  std::map<int, int> staggered;
+  // Every rule is drawn, where those still counting down were skipped: a second launch in one
+  // process drew fewer than a first, and its town took another course from the same seed.
+  for (const auto& [id, rule] : assistantConfigMgr::Instance()) {
     const float share = static_cast<float>(Random::rules().range(0, 10)) / 10.f;
-    rule.countdown = static_cast<int>(share * static_cast<float>(rule.cooldownTime));
+    staggered[id] = static_cast<int>(share * static_cast<float>(rule.cooldownTime));
   }
+  StaggerCountdowns(std::move(staggered));
 }
 
 void Advisor::CheckCondition() {

@@ -15,7 +15,7 @@ class Advisor : public AdvisorReports {
  public:
   using AdvisorReports::CheckCondition;
 
-  // Staggers the rules' first tests; called once, at launch.
+  // Staggers the rules' first tests; called at each launch. Every town entered starts from them.
   static void InitAllCd();
   // Tests every rule that is due; called once a minute.
   static void CheckCondition();

@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/AdvisorReports.h"
 #include "Classes/Data/ArchivedKeys.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -58,6 +59,9 @@ void ClearAdventurers(bool wipe) {
 }
 
 void ClearSlot(bool deleteKeys) {
+  // The advisor's rests belong to the town that began them, where a town entered after another
+  // in one run stayed silent for the rest of the other's hints.
+  AdvisorReports::RestartCountdowns();
   BattleManager::Instance().Clear(deleteKeys);
   EntityManager::Instance().Clear(deleteKeys);
   if (deleteKeys) SlotKey::DeleteTownKeys();

@@ -2,8 +2,8 @@
 
 // The battles, the adventurers and the town refer to each other, so they go and come together.
 
-// Forgets all three and the achievements. With deleteKeys they are also removed from the current
-// slot, without a flush.
+// Forgets all three, the achievements and the advisor's rests. With deleteKeys they are also
+// removed from the current slot, without a flush.
 void ClearSlot(bool deleteKeys);
 // Replaces all three by what the current slot has saved.
 void LoadSlot();

@@ -203,6 +203,24 @@ TEST_F(AdvisorTest, OneRuleOfEachKindSpeaksAndThenRests) {
   EXPECT_THAT(data.advisorMessages, SizeIs(2));
 }
 
+// The rests that one town's hints begin are not the next town's: leaving it for another in the same
+// run puts every rule back where the launch staggered it, where the next town stayed silent for the
+// rest of the last one's hints.
+TEST_F(AdvisorTest, ATownEnteredAfterAnotherStartsFromTheLaunchsCountdowns) {
+  FixRandom(0.5);
+  Advisor::InitAllCd();
+  std::map<int, int> launched;
+  for (const auto& [id, rule] : assistantConfigMgr::Instance()) launched[id] = rule.countdown;
+  EXPECT_EQ(launched.at(1), 600);
+  data.buildings[BuildingId::kWeaponShop].level = data.buildings[BuildingId::kArmourShop].level = 1;
+  ASSERT_THAT(Check(), ElementsAre(1));
+  EXPECT_EQ(assistantConfigMgr::Instance().Get(1).countdown, 1200);
+  ClearSlot(false);
+  for (const auto& [id, rule] : assistantConfigMgr::Instance()) {
+    EXPECT_EQ(rule.countdown, launched.at(id)) << id;
+  }
+}
+
 // A message's time is kept in 64 bits: as an int, every message after 19 January 2038 was dated on
 // that day.
 TEST_F(AdvisorTest, AMessageIsDatedWhenItCameBeforeAndAfterJanuary2038) {

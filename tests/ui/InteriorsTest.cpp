@@ -653,11 +653,6 @@ TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsO
          return dynamic_cast<ShopInterior&>(*Interior::At(Stage::WeaponShop)).MarketMadeAhead();
        }},
   };
-  // The first of these games' shelves earned other gold than the games after it (seen, not
-  // traced): a game played first, so that each pair is played alike.
-  Start();
-  Enter(BuildingId::kWeaponShop);
-  Play("wait 1.0");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
     WindowPixels::Pixels shown[2];

@@ -3,6 +3,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/ManufactureJobs.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -31,6 +32,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Settings.h"
 #include "tests/support/DebugLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -57,6 +59,53 @@ class TownScreen : public UiTest {
     driver->frame();
   }
 };
+
+// A launch after another in one process plays the same start as the first, as a process of its own
+// would: its shelves sell the same goods for the same gold, and it saves the same. A second launch
+// drew the advisor's staggered countdowns only for the rules the first had left due, so its town
+// took another course from the same seed.
+TEST_F(TownScreen, ALaunchAfterAnotherInOneProcessPlaysTheSameStart) {
+  struct Played {
+    int gold = 0;
+    std::vector<std::int64_t> listed;
+    engine::Settings::Values saved;
+  };
+  std::vector<Played> games;
+  for (int game = 0; game < 3; ++game) {
+    if (game > 0) Start();
+    MainTown::Self()->OpenBuilding(BuildingId::kWeaponShop, Event::UpInside);
+    // Past a minute, so that the advisor's rules are tested while the shelves sell.
+    Play("wait 70");
+    UserData::Save();
+    Played& played = games.emplace_back();
+    played.gold = data.gold;
+    for (const auto& [seller, shelf] : data.shelves) {
+      for (const ShelfItem& item : shelf) played.listed.push_back(item->listTime);
+    }
+    played.saved = engine::Settings::instance().values();
+    // The device id is drawn from the system's source at a first start, and the real-name record
+    // holds an id that the server draws: tools/replay masks both.
+    played.saved.erase("deviceId");
+    played.saved.erase(std::string(GlobalKey::kRealNameRecord));
+  }
+  const auto differing = [](const engine::Settings::Values& a, const engine::Settings::Values& b) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : a) {
+      if (const auto other = b.find(key); other == b.end() || other->second != value) {
+        keys.push_back(key);
+      }
+    }
+    return keys;
+  };
+  ASSERT_GT(std::ranges::count(games[0].listed, shopItemInfo::kSold), 0);
+  for (int game = 1; game < 3; ++game) {
+    SCOPED_TRACE(game);
+    EXPECT_EQ(games[game].gold, games[0].gold);
+    EXPECT_EQ(games[game].listed, games[0].listed);
+    EXPECT_EQ(games[game].saved.size(), games[0].saved.size());
+    EXPECT_THAT(differing(games[0].saved, games[game].saved), ::testing::IsEmpty());
+  }
+}
 
 TEST_F(TownScreen, TheTickerRunsALineItsOwnWidthAndAtLeast800Points) {
   std::string longLine;
