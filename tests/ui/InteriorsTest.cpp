@@ -672,19 +672,10 @@ TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsO
       const Vec2 place = drive::findTarget(c.button, 1).stageBox().center();
       engine::Director& director = engine::Director::instance();
       if (rested) director.hover(place);
-      for (int frame = 0; frame < 20; ++frame) {
-        driver->frame();
-        window.Shown();
-        window.Between();
-      }
+      PaintFrames(window, 20);
       const Node* ahead = c.madeAhead();
       EXPECT_EQ(ahead != nullptr, rested);
-      director.touchBegan(place);
-      driver->frame();
-      window.Shown();
-      window.Between();
-      director.touches().end(place);
-      driver->frame();
+      PressAndRelease(window, place);
       if (rested) director.touches().unhover();
       ASSERT_TRUE(drive::isOpen(c.screen));
       auto* opened =

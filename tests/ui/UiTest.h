@@ -104,22 +104,32 @@ class UiTest : public ::testing::Test {
     const engine::Vec2 place = drive::findTarget(target, nth).stageBox().center();
     engine::Director& director = engine::Director::instance();
     director.hover(place);
-    for (int frame = 0; frame < 20; ++frame) {
-      driver->frame();
-      window.Shown();
-      window.Between();
-    }
-    director.touchBegan(place);
-    driver->frame();
-    window.Shown();
-    window.Between();
-    director.touches().end(place);
-    driver->frame();
+    PaintFrames(window, 20);
+    PressAndRelease(window, place);
     director.touches().unhover();
     EXPECT_TRUE(drive::isOpen(screen)) << screen;
     const std::uint64_t before = engine::text::rasterised();
     window.Shown();
     return engine::text::rasterised() - before;
+  }
+
+  // Runs that many frames, the window painting each and then resting as between frames.
+  void PaintFrames(WindowPixels& window, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      driver->frame();
+      window.Shown();
+      window.Between();
+    }
+  }
+
+  // A tap at `place`: its press in a frame the window paints, its release in the next, not
+  // painted yet.
+  void PressAndRelease(WindowPixels& window, engine::Vec2 place) {
+    engine::Director& director = engine::Director::instance();
+    director.touchBegan(place);
+    PaintFrames(window, 1);
+    director.touches().end(place);
+    driver->frame();
   }
 
   // Reads the report on the time away to its end, page by page, and tells how many pages it read.
