@@ -582,7 +582,12 @@ void Connections::State::readAll() {
       waits.push_back({connection->fd, connection->events, 0});
       soonest = std::min(soonest, connection->deadline);
     }
-    if (::poll(waits.data(), waits.size(), millisecondsUntil(soonest)) < 0 && errno != EINTR) {
+    // With no connection and nothing to accept again later, only a client, a stop or an answer
+    // handed back can give the thread work, and each of them wakes it: the embedded server's
+    // thread woke ten times a second for nothing behind every screen of the game.
+    const bool idle = reading.empty() && accepting;
+    if (::poll(waits.data(), waits.size(), idle ? -1 : millisecondsUntil(soonest)) < 0 &&
+        errno != EINTR) {
       break;
     }
 

@@ -14,6 +14,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -389,6 +392,51 @@ TEST_F(ConnectionsTest, AStopAnswersEveryRequestThatHasArrived) {
   for (const auto& socket : sockets) {
     EXPECT_THAT(socket->reply(), HasSubstr(R"("reCode":200)"));
   }
+}
+
+// How often each of this process's threads has gone to sleep of its own accord, by thread id.
+std::map<std::string, long> sleepsByThread() {
+  std::map<std::string, long> sleeps;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("voluntary_ctxt_switches:")) {
+        sleeps[task.path().filename()] = std::stol(line.substr(line.find(':') + 1));
+      }
+    }
+  }
+  return sleeps;
+}
+
+// Behind every screen of the game the embedded server waits for a player who never comes: its
+// threads sleep until a client or a stop wakes them, where the reading thread woke ten times a
+// second. A client that then comes is answered at once, and a stop still ends at once.
+TEST(ConnectionsIdleTest, AnIdleServerSleepsUntilAClientComesAndStopsAtOnce) {
+  const auto before = sleepsByThread();
+  std::optional<GameServer> gameServer(std::in_place, GameServer::Options{});
+  const auto answered = [&] {
+    const auto start = Clock::now();
+    httplib::Client client("127.0.0.1", gameServer->port());
+    const auto reply = client.Post("/app/api/gettime", "", "application/x-www-form-urlencoded");
+    EXPECT_TRUE(reply && reply->body.find(R"("reCode":200)") != std::string::npos);
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_LT(answered().count(), 500);
+    // The closed connection dropped, then a second at rest.
+    std::this_thread::sleep_for(milliseconds(300));
+    const auto resting = sleepsByThread();
+    std::this_thread::sleep_for(milliseconds(1000));
+    long woken = 0;
+    for (const auto& [thread, sleeps] : sleepsByThread()) {
+      if (!before.contains(thread) && resting.contains(thread)) woken += sleeps - resting.at(thread);
+    }
+    EXPECT_LE(woken, 2);
+  }
+  const auto stopping = Clock::now();
+  gameServer.reset();
+  EXPECT_LT(std::chrono::duration_cast<milliseconds>(Clock::now() - stopping).count(), 500);
 }
 
 // A certificate for 127.0.0.1, signed by itself, with its key, as the files that the server takes.
