@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -34,6 +35,7 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
 #include "Classes/View/TownView.h"
+#include "engine/base/Files.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Particles.h"
@@ -281,6 +283,30 @@ TEST_F(Interiors, TheTownReadsItsAdventurersRoomFiguresWhileItShows) {
   EXPECT_FALSE(MyArmature::ReadAhead(figures, MyArmature::kRoomScale, 0)) << "none read yet";
   Play("wait 20");
   EXPECT_TRUE(MyArmature::ReadAhead(figures, MyArmature::kRoomScale, 0));
+  // Once each look is read, the town names none again...
+  const std::uint64_t asked = MyArmature::NamesAskedAhead();
+  Play("wait 3");
+  EXPECT_EQ(MyArmature::NamesAskedAhead(), asked);
+  // ...but an adventurer that takes on a look not read yet has it read.
+  Hero& changed = *EntityManager::Instance().Entities().begin()->second;
+  std::optional<std::string> unread;
+  for (const int classId : {1, 2, 3, 4, 5, 21, 22, 31, 32, 41, 42, 51, 52}) {
+    for (const int gender : {0, 1}) {
+      Hero look(0, classId, Hero::kOrdinary);
+      look.gender = gender;
+      const std::string name = look.GetAniFileName();
+      if (!unread && engine::Files::instance().exists(fmt::format("hero_s/{}.json", name)) &&
+          !MyArmature::ReadAhead({name}, MyArmature::kRoomScale, 0)) {
+        unread = name;
+        changed.spId = Hero::kOrdinary;
+        changed.classId = classId;
+        changed.gender = gender;
+      }
+    }
+  }
+  ASSERT_TRUE(unread) << "the late town shows every look";
+  Play("wait 1");
+  EXPECT_TRUE(MyArmature::ReadAhead({*unread}, MyArmature::kRoomScale, 0)) << *unread;
 }
 
 TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {

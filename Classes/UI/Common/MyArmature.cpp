@@ -84,7 +84,16 @@ std::optional<std::string> MyArmature::PictureOf(const std::string& name, float 
   return data->image;
 }
 
+namespace {
+std::uint64_t namesAskedAhead = 0;
+}  // namespace
+
+std::uint64_t MyArmature::NamesAskedAhead() {
+  return namesAskedAhead;
+}
+
 bool MyArmature::ReadAhead(const std::vector<std::string>& names, float scale, std::size_t most) {
+  namesAskedAhead += names.size();
   std::vector<std::pair<std::string, std::string>> pairs;
   pairs.reserve(names.size());
   for (const std::string& name : names) {

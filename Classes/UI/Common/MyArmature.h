@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ class MyArmature : public engine::Skeleton {
   // them all: one at a time, they held up the tap that opens it.
   static bool ReadAhead(const std::vector<std::string>& names, float scale,
                         std::size_t most = SIZE_MAX);
+  // How many names ReadAhead has been given in all, for the tests.
+  static std::uint64_t NamesAskedAhead();
   // The parent's figure with the tag, made if there is none, playing the action. Given an
   // adventurer, it wears that one's look and weapon. Null without a parent.
   static MyArmature* create(Hero* hero, engine::Node* parent, int zOrder, int tag,

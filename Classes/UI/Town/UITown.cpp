@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "Classes/Actions/TownActions.h"
@@ -43,6 +44,14 @@ constexpr float kHeroListUpEvery = 3.f;
 // at a time while it shows, so that a room finds them read.
 constexpr float kRoomFiguresEvery = 0.5f;
 constexpr std::size_t kRoomFiguresAtOnce = 4;
+
+// What an adventurer's figure is read for, as its name says it (Hero::GetAniFileName), in one
+// number: a special one's id, or an ordinary one's class and gender.
+std::uint64_t FigureLookOf(const Hero& hero) {
+  if (hero.IsSpecial()) return std::uint64_t{1} << 63 | static_cast<std::uint32_t>(hero.spId);
+  return std::uint64_t{static_cast<std::uint32_t>(hero.classId)} << 32 |
+         static_cast<std::uint32_t>(hero.gender);
+}
 
 }  // namespace
 
@@ -121,7 +130,7 @@ void UITown::Entered() {
   schedule("mfUpdate", 1.f, [this] { CheckManufacture(); });
   schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
   schedule("heroListUp", kHeroListUpEvery, [this] { KeepHeroListUp(); });
-  schedule("roomFigures", kRoomFiguresEvery, [] { ReadRoomFiguresAhead(); });
+  schedule("roomFigures", kRoomFiguresEvery, [this] { ReadRoomFiguresAhead(); });
   // The list's texts were drawn as its first frame painted them, 2-5 ms of the tap's frame.
   if (auto* heroes = dynamic_cast<Button*>(FindControl(this, "OnHero"))) {
     heroes->setOnHover([this, list = engine::layoutFileOf("UIHero")] {
@@ -140,12 +149,21 @@ void UITown::MakeHeroListAhead() {
 }
 
 void UITown::ReadRoomFiguresAhead() {
+  // Every half second the names of all 205 adventurers of the late town were made again and
+  // looked up among those made so far, and every figure's files resolved, long after each had
+  // been read: 0.57 % of the still town's samples. Only the looks not read yet are named now.
+  std::vector<std::uint64_t> looks;
   std::vector<std::string> names;
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    std::string name = hero->GetAniFileName();
-    if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    const std::uint64_t look = FigureLookOf(*hero);
+    if (roomFiguresRead_.contains(look) || std::ranges::find(looks, look) != looks.end()) continue;
+    looks.push_back(look);
+    names.push_back(hero->GetAniFileName());
   }
-  MyArmature::ReadAhead(names, MyArmature::kRoomScale, kRoomFiguresAtOnce);
+  if (names.empty()) return;
+  if (MyArmature::ReadAhead(names, MyArmature::kRoomScale, kRoomFiguresAtOnce)) {
+    roomFiguresRead_.insert(looks.begin(), looks.end());
+  }
 }
 
 void UITown::KeepHeroListUp() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_set>
+
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Town/TownEvents.h"
@@ -117,8 +120,9 @@ class UITown final : public Screen<UITown> {
   // As the pointer comes over Heroes: the hero list made as it would open, and its texts drawn and
   // uploaded between frames, so that the tap's frame finds them up; held until the tap.
   void MakeHeroListAhead();
-  // Reads a few of the files of the figures that the rooms show the town's adventurers in.
-  static void ReadRoomFiguresAhead();
+  // Reads a few of the files of the figures that the rooms show the town's adventurers in, of
+  // looks not read yet.
+  void ReadRoomFiguresAhead();
   // Opens a goods screen on the shop group of an ItemSlot, unless one is open.
   template <class GoodsScreen>
   void OpenGoods(int slot);
@@ -129,6 +133,8 @@ class UITown final : public Screen<UITown> {
   bool heroListUp_ = false;
   bool heroListStale_ = false;
   engine::Ref<UIHero> heroListAhead_;
+  // The looks of adventurers whose room figures have been read, by FigureLookOf.
+  std::unordered_set<std::uint64_t> roomFiguresRead_;
   Label* mLevel = nullptr;
   Sprite* mLevelBar = nullptr;
   Label* mBuildTime = nullptr;
