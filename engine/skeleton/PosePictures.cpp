@@ -313,6 +313,10 @@ PosePictures::Found PosePictures::find(Canvas& canvas, const Key& key, const Tex
     order_.splice(order_.begin(), order_, held->second);
     held->second->usedAt = frames();
     ++found_;
+    // The figure's own picture stays in use while its poses show from the sheets: let go after
+    // 3 s idle, it was read, decoded and put up again for the figure's next new pose, 1.8-2.1 ms
+    // of the dragged frame that wrote it down.
+    if (atlas) atlas->markUsed(SDL_GetTicks());
     return {&held->second->shown, false};
   }
   return {nullptr, true};

@@ -71,7 +71,8 @@ class PosePictures {
 
   // The picture held for the key, or null. Where none is, `paints` says whether one may be drawn
   // now (add): not where no picture can be painted (no renderer), nor while the sheets are let go
-  // for a frame that does not show them (`atlas` is then watched until a frame shows it).
+  // for a frame that does not show them (`atlas` is then watched until a frame shows it). A pose
+  // held keeps `atlas`, the picture its parts are drawn from, in use for the next new pose.
   struct Found {
     const Shown* shown = nullptr;
     bool paints = false;

@@ -336,6 +336,40 @@ TEST_F(PosePicturesTest, SheetsMakeRoomForAScreenReadAheadForThePointer) {
   }
 }
 
+// Walkers whose poses all show from the sheets for longer than a picture stays up unused keep
+// their own picture up, with more pictures up than are worth keeping: a pose new to the sheets,
+// as a walker stops, is painted from it without its file read again.
+TEST_F(PosePicturesTest, TheFiguresOwnPictureStaysUpWhileItsPosesShowFromTheSheets) {
+  Window window(160, 120, "processor");
+  ASSERT_TRUE(window.canvas);
+  // No screen read ahead for the pointer, which would have large pictures make room for it.
+  TextureCache::instance().letPointerGo();
+  // Up and in use, as the town's ground is, past what is worth keeping up: idle pictures go.
+  constexpr int kSide = 3000;
+  Texture large(Pixels{kSide, kSide, std::vector<Color>(std::size_t{kSide} * kSide)}, 1.f);
+  ASSERT_TRUE(large.upload(window.device.get(), 0));
+  FourWalkers walkers(walker);
+  // A walk's whole cycle, and then only poses held.
+  for (int i = 0; i < 40; ++i) {
+    large.markUsed(SDL_GetTicks());
+    walkers.frame(window);
+  }
+  const TextureRef atlas = TextureCache::instance().load("walker.png");
+  const std::uint64_t drawn = PosePictures::instance().drawn();
+  for (const std::uint32_t from = SDL_GetTicks(); SDL_GetTicks() - from < 3300; SDL_Delay(40)) {
+    large.markUsed(SDL_GetTicks());
+    walkers.frame(window);
+  }
+  EXPECT_EQ(PosePictures::instance().drawn(), drawn) << "a pose painted meanwhile";
+  ASSERT_TRUE(large.uploaded(0));
+  EXPECT_TRUE(atlas->uploaded(0));
+  const std::uint64_t decoded = Texture::filesDecoded();
+  walkers.figures[0]->setAnimation(0, "stand", true);
+  walkers.frame(window);
+  EXPECT_GT(PosePictures::instance().drawn(), drawn);
+  EXPECT_EQ(Texture::filesDecoded(), decoded);
+}
+
 // A pose's picture is painted from the times on the frame's grid that its key holds, whichever
 // figure's own time between two steps came to paint it first, so that every figure it is shared
 // by shows the same pose.
