@@ -629,11 +629,12 @@ void Canvas::paintWith(Found* found) {
   int width = 0, height = 0;
   const bool sized = device_ && device_->outputSize(&width, &height) == 0;
   if (sized && keptPicture_) layKeptLayer(width, height);
-  if (sized && (paintOverLayer(width, height, underWas,
-                               found && found->layerAsked
-                                   ? std::move(found->layer)
-                                   : findLayerDamage(width, height, readied ? &*readied : nullptr)) ||
-                paintDamage(width, height, found ? &found->damage : nullptr))) {
+  if (sized &&
+      (paintOverLayer(width, height, underWas,
+                      found && found->layerAsked
+                          ? std::move(found->layer)
+                          : findLayerDamage(width, height, readied ? &*readied : nullptr)) ||
+       paintDamage(width, height, found ? &found->damage : nullptr))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
     std::swap(paintedQuads_, frameQuads_);
@@ -645,8 +646,11 @@ void Canvas::paintWith(Found* found) {
   wholeHolds_ = false;
   paintedInPart_ = false;
   if (device_) {
-    const int from = startWhole(false);
-    paintCommands(from, static_cast<int>(frame_.commands.size()));
+    const int from = startWhole(false, false);
+    if (!sized || !laidAfterKept_ || !paintWholeBeneathTop(width, height, from)) {
+      copyLayerOver(from);
+      paintCommands(from, static_cast<int>(frame_.commands.size()));
+    }
     finishWhole(width, height);
   }
   paintedOverLayer_ = layerHolds();
@@ -659,8 +663,9 @@ void Canvas::paintWith(Found* found) {
 // Clears the target and copies the still layer over it, made first if it is worth it, as a frame
 // painted whole begins. Returns the first command left to paint; with `onlyIfUp`, -1 with nothing
 // painted when a layer would be made of pictures not all on the renderer yet.
-int Canvas::startWhole(bool onlyIfUp) {
+int Canvas::startWhole(bool onlyIfUp, bool copyLayer) {
   underTo_ = -1;
+  laidAfterKept_ = false;
   paintedWhere_.reset();
   const bool holds = layerHolds() || setAsideHolds() || patchLayer();
   int still = holds ? 0 : stillCommands();
@@ -685,7 +690,10 @@ int Canvas::startWhole(bool onlyIfUp) {
       }
     }
     to = firstLevelEdgeOnCentres(to);
-    if (to > still && firstMissing(0, to, findHidden(0, to)) == to) still = to;
+    if (to > still && firstMissing(0, to, findHidden(0, to)) == to) {
+      still = to;
+      laidAfterKept_ = true;
+    }
   }
   layStillTo_ = -1;
   // Only for the layer made in this paint, from a kept picture still there.
@@ -706,11 +714,9 @@ int Canvas::startWhole(bool onlyIfUp) {
     if (still > 0 && makeLayer(still)) from = still;
     layStillFrom_ = nullptr;
   }
+  if (from == 0) laidAfterKept_ = false;
   if (from > 0) {
-    device_->setClip(nullptr);
-    device_->setPictureBlend(layer_, SDL_BLENDMODE_NONE);
-    device_->copy(layer_, nullptr, nullptr);
-    pixelsGiven_ += static_cast<float>(layerSize_[0]) * static_cast<float>(layerSize_[1]);
+    if (copyLayer) copyLayerOver(from);
   } else if (int width = 0, height = 0;
              device_->outputSize(&width, &height) != 0 ||
              !firstPaintsOver(0, {0.f, 0.f, static_cast<float>(width), static_cast<float>(height)},
@@ -720,6 +726,55 @@ int Canvas::startWhole(bool onlyIfUp) {
     pixelsCleared_ += static_cast<float>(width) * static_cast<float>(height);
   }
   return from;
+}
+
+void Canvas::copyLayerOver(int from) {
+  if (from == 0) return;
+  device_->setClip(nullptr);
+  device_->setPictureBlend(layer_, SDL_BLENDMODE_NONE);
+  device_->copy(layer_, nullptr, nullptr);
+  pixelsGiven_ += static_cast<float>(layerSize_[0]) * static_cast<float>(layerSize_[1]);
+}
+
+// The first frame at rest after a drag is painted whole over the layer it lays at once, and left
+// the picture beneath the clouds not holding: the frame after it painted that picture whole again,
+// the layer and everything up to the clouds, 0.3-0.9 ms. Where the frame's top is known, this one
+// paints what lies beneath it into that picture, copies the picture whole into the target and
+// paints the top and what follows over it, as the frame after paints where they changed: each pixel
+// takes the same quads in the same order, those that opaque art after the top covers painted
+// beneath it and then over. Where pictures lie as the target does, as on the processor's device; on
+// OpenGL the frame after still paints it whole.
+bool Canvas::paintWholeBeneathTop(int width, int height, int from) {
+  const int top = topCommand(from);
+  if (from == 0 || top <= from || picturesUpsideDown_) return false;
+  const std::vector<bool> hidden = findHidden(from, top);
+  if (firstMissing(from, top, hidden) < top || firstLevelEdgeOnCentres(top, &hidden) < top) {
+    return false;
+  }
+  if (under_ && underSize_ != std::array{width, height}) {
+    destroyPicture(std::exchange(under_, nullptr));
+  }
+  if (!under_) {
+    under_ =
+        device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!under_) return false;
+    device_->setPictureFilter(under_, SDL_ScaleModeNearest);
+  }
+  Picture* target = device_->target();
+  if (device_->setTarget(under_) != 0) return false;
+  const std::vector<Box> whole{
+      Box{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}};
+  paintBoxesOver(layer_, whole, from, top, hidden);
+  device_->setTarget(target);
+  const int count = static_cast<int>(frame_.commands.size());
+  paintBoxesOver(under_, whole, top, count, findHidden(top, count));
+  constexpr int kCell = 16;
+  underSize_ = {width, height};
+  underBehind_.assign(static_cast<std::size_t>((width + kCell - 1) / kCell) *
+                          static_cast<std::size_t>((height + kCell - 1) / kCell),
+                      0);
+  underTo_ = top;
+  return true;
 }
 
 // Whether the first quad painted from `from` on that meets the area, of those not left out,
@@ -2845,7 +2900,7 @@ bool Canvas::sameQuad(const Frame& one, const Quad& quad, const Frame& other, co
 // target, and given as boxes of them; nothing when the frames do not both lie over the layer or
 // the damage takes in nearly all of the target.
 std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height,
-                                                          Readied* readied) const {
+                                                           Readied* readied) const {
   constexpr int kCell = 16;
   constexpr float kMostOfTheTarget = 0.9f;
   if (!device_ || !layer_ || layerSize_ != std::array{width, height} || !paintedOverLayer_ ||

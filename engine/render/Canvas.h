@@ -528,7 +528,12 @@ class Canvas {
   Box reachOf(int index, const Box& clip, const std::vector<bool>& hidden) const;
   void paintLeft(int from, int to);
   void paintPast(int from);
-  int startWhole(bool onlyIfUp);
+  // With `copyLayer` false, the layer is left to copyLayerOver.
+  int startWhole(bool onlyIfUp, bool copyLayer = true);
+  void copyLayerOver(int from);
+  // Whether the layer startWhole made last was laid at once after a kept picture (layStillAfter).
+  bool laidAfterKept_ = false;
+  bool paintWholeBeneathTop(int width, int height, int from);
   void finishWhole(int width, int height);
   std::vector<bool> findHidden(int from, int to, Covers* covers = nullptr) const;
   static Box interiorCover(const Command& command, const Vertex* corners, const Box& seen);

@@ -463,6 +463,72 @@ TEST(KeptPicture, AWindowBackToDrawingAsEverLaysWhatStayedInThePictureAtOnce) {
   }
 }
 
+// A town with a cloud drifting over it, dragged through its picture, at rest, dragged and at rest
+// again: each first frame back at rest is painted whole over the layer it lays at once, and once
+// the cloud is known for the frame's top it leaves what lies beneath the cloud in the picture kept
+// beneath it, so that the frame after paints only where the cloud, a puff and a walker moved,
+// where it painted that picture whole again. Every frame shows what the branch drawn as ever shows.
+// (On OpenGL, with two windows of the tests' own in one process, this run of frames shows every
+// pixel of the window painted in turn unlike the one painted afresh from the seventh frame at rest
+// on, where nothing of the first frame's picture beneath is painted: not traced.)
+TEST(KeptPicture, TheFirstFrameAtRestLeavesThePictureBeneathTheCloudsToTheNext) {
+  // At rest long enough for the picture beneath, painted whole once, to be painted so again.
+  constexpr int kWidth = 160, kHeight = 120, kSteps = 62;
+  const auto through = [](int step) { return step < 10 || (step >= 50 && step < 56); };
+  const auto moved = [](int step) {
+    const int there = std::clamp(step - 4, 0, 6) - std::clamp(step - 50, 0, 6);
+    return Vec2{-100.f - 6.f * static_cast<float>(there), -110.f};
+  };
+  const Rect land{0, 0, 400, 300};
+  const auto branch = [&land](Town& town, int step) {
+    return [&town, &land, step](Canvas& into, const Pen& unmoved) {
+      town.drawLand(into, unmoved, land);
+      // A puff that drifts, and then a house over most of the window.
+      into.draw(town.walker, unmoved, {140.f + 3.f * static_cast<float>(step % 20), 172, 24, 12});
+      into.draw(town.house, unmoved, {100, 100, 200, 150});
+    };
+  };
+  const auto over = [](Town& town, Canvas& canvas, const Pen& pen, int step) {
+    canvas.draw(town.walker, pen, {static_cast<float>(140 + step * 5 % 60), 180, 6, 10});
+    // Over a quarter of the window, a pixel a frame: the frame's top.
+    canvas.draw(town.cloud, {Transform{}, {255, 255, 255, 255}},
+                {10.f + static_cast<float>(step % 30), 30, 90, 40});
+  };
+  // On the processor's device, the game's own under Xvfb, whose pictures lie as its window does.
+  Window kept(kWidth, kHeight, "processor"), afresh(kWidth, kHeight, "processor");
+  ASSERT_TRUE(kept.canvas && afresh.canvas);
+  Town keptTown, afreshTown;
+  KeptPicture picture;
+  for (int step = 0; step < kSteps; ++step) {
+    const Pen pen{Transform::place(moved(step)), {255, 255, 255, 255}};
+    const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+      if (through(step)) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
+      } else {
+        branch(keptTown, step)(canvas, pen);
+        if (through(step - 1)) picture.layStillIn(canvas);
+      }
+      over(keptTown, canvas, pen, step);
+    });
+    const std::vector<std::uint32_t> drawn = afresh.paint(
+        [&](Canvas& canvas) {
+          branch(afreshTown, step)(canvas, pen);
+          over(afreshTown, canvas, pen, step);
+        },
+        true);
+    EXPECT_TRUE(shown == drawn) << "step " << step;
+    if (step == 10 || step == 56) {
+      EXPECT_TRUE(kept.canvas->paintedOverLayer()) << "step " << step;
+      EXPECT_FALSE(kept.canvas->paintedInPart()) << "step " << step;
+    }
+    // Painting the picture beneath whole copies the layer into it alone, a window of pixels.
+    if (step == 57) {
+      EXPECT_TRUE(kept.canvas->paintedInPart());
+      EXPECT_LT(kept.canvas->pixelsGiven(), kWidth * kHeight);
+    }
+  }
+}
+
 // Back at rest, the window's layer takes the land from the kept picture's own layer, copied by
 // whole pixels, where that layer paints as the window's first commands do, and paints the rest over
 // the copy: on the processor's device, as it paints its pictures as it paints the window. With a
