@@ -71,9 +71,9 @@ std::vector<int> quadOrder(std::size_t vertices) {
 // The path the benchmark's argument names, or the best there is where the processor lacks it.
 Simd chosen(benchmark::State& state) {
   const auto simd = static_cast<Simd>(state.range(0));
-  if (simd != Simd::Avx2 || bestSimd() == Simd::Avx2) return simd;
-  state.SetLabel("no AVX2 here: SSE2");
-  return Simd::Sse2;
+  if (simd <= bestSimd()) return simd;
+  state.SetLabel(bestSimd() == Simd::Avx2 ? "no AVX-512 here: AVX2" : "no AVX2 here: SSE2");
+  return bestSimd();
 }
 
 // A window's frames come a sixtieth of a second apart and take a few milliseconds: the processor
@@ -118,6 +118,7 @@ void Args(benchmark::internal::Benchmark* b) {
       ->Arg(static_cast<int>(Simd::Plain))
       ->Arg(static_cast<int>(Simd::Sse2))
       ->Arg(static_cast<int>(Simd::Avx2))
+      ->Arg(static_cast<int>(Simd::Avx512))
       ->MeasureProcessCPUTime()
       ->Unit(benchmark::kMicrosecond);
 }

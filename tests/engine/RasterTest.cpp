@@ -301,11 +301,22 @@ TEST(Raster, DrawsWhatOpenGLDraws) {
   }
 }
 
+namespace {
+
+// Every vector path this processor runs.
+std::vector<Simd> vectorPaths() {
+  std::vector<Simd> paths = {Simd::Sse2};
+  if (bestSimd() >= Simd::Avx2) paths.push_back(Simd::Avx2);
+  if (bestSimd() >= Simd::Avx512) paths.push_back(Simd::Avx512);
+  return paths;
+}
+
+}  // namespace
+
 // The vector paths give the plain path's bits, on every kind of quad and triangle, over runs of
 // clear, opaque and see-through pixels and rows of every length.
 TEST(Raster, EveryPathGivesTheSameBits) {
-  std::vector<Simd> paths = {Simd::Sse2};
-  if (bestSimd() == Simd::Avx2) paths.push_back(Simd::Avx2);
+  const std::vector<Simd> paths = vectorPaths();
   constexpr int kSide = 77;
   const Words background = texels(kSide, kSide, 5, false);
   Words texture = texels(37, 23, 6, false);
@@ -359,8 +370,7 @@ TEST(Raster, EveryPathGivesTheSameBits) {
 // that filtering reads past the part and past the picture. Each is drawn at four sub-pixel places,
 // so rows of every length and every run's last pixels come up.
 TEST(Raster, TurnedPicturesHaveThePlainPathsBits) {
-  std::vector<Simd> paths = {Simd::Sse2};
-  if (bestSimd() == Simd::Avx2) paths.push_back(Simd::Avx2);
+  const std::vector<Simd> paths = vectorPaths();
   constexpr int kSide = 72;
   const Words background = texels(kSide, kSide, 21, false);
   // Two parts side by side, 3 clear texels round an opaque body with a see-through edge, and

@@ -182,6 +182,7 @@ void rowSse2(u32* target, const u32* source, int count, Blend blend, u32 tint) {
 // pixels come back in their order.
 
 #define RASTER_AVX2 __attribute__((target("avx2")))
+#define RASTER_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
 
 RASTER_AVX2 inline __m256i div255x16(__m256i x) {
   x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
@@ -467,15 +468,17 @@ struct Kernels {
   void (*down)(u32*, const u32*, const u32*, u32, int);
   bool vector;  // one pixel's filtering in SSE2
   bool avx2;    // a triangle's pixels sampled four at a time
+  bool avx512;  // and filtered ones eight at a time
 };
 
 Kernels kernelsFor(Simd simd) {
   switch (simd) {
-    case Simd::Avx2: return {rowAvx2, acrossAvx2, downAvx2, true, true};
-    case Simd::Sse2: return {rowSse2, acrossSse2, downSse2, true, false};
+    case Simd::Avx512: return {rowAvx2, acrossAvx2, downAvx2, true, true, true};
+    case Simd::Avx2: return {rowAvx2, acrossAvx2, downAvx2, true, true, false};
+    case Simd::Sse2: return {rowSse2, acrossSse2, downSse2, true, false, false};
     case Simd::Plain: break;
   }
-  return {rowPlain, acrossPlain, downPlain, false, false};
+  return {rowPlain, acrossPlain, downPlain, false, false, false};
 }
 
 u32 packed(SDL_Color colour) {
@@ -1018,6 +1021,155 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// g++ 12's AVX-512 header seeds the lanes it leaves undefined with themselves, which it then warns
+// of wherever its functions are inlined (fixed in g++ 13).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// AVX-512: a turned picture's filtered pixels eight at a time, in the same two passes and to the
+// same bits as sampleRunAvx2(). Unpacking and mixing work within each 128-bit quarter, two pixels
+// to a quarter.
+
+// Where and how much for eight pixels: each one's first texel, and its weights (256 - w, w) in
+// each lane's two 16-bit halves, across in the low eight lanes and down in the high eight.
+struct Eight {
+  __m512i weights;
+  alignas(32) int at[8];
+};
+
+RASTER_AVX512 inline __m256i fixedAvx512(__m512d texels, int size) {
+  // max_pd gives its second operand for NaN, as held() gives -2.
+  const __m512d held =
+      _mm512_min_pd(_mm512_max_pd(texels, _mm512_set1_pd(-2.0)), _mm512_set1_pd(size + 2.0));
+  const __m512d from =
+      _mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(held, _mm512_set1_pd(0.5)), _mm512_set1_pd(256.0)),
+                    _mm512_set1_pd(0.5));
+  // Rounded down as it is converted: floor() and the conversion in one.
+  return _mm512_cvt_roundpd_epi32(from, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+}
+
+RASTER_AVX512 inline void placeEightAvx512(Eight& out, __m512i fixed, __m512i lastPair,
+                                           __m256i stride) {
+  const __m512i whole = _mm512_set1_epi32(256), zero = _mm512_setzero_si512();
+  const __m512i index = _mm512_srai_epi32(fixed, 8);
+  const __m512i place = _mm512_max_epi32(_mm512_min_epi32(index, lastPair), zero);
+  // Past the last column or row the second texel takes it all; before the first, the first.
+  const __m512i weight =
+      _mm512_mask_blend_epi32(_mm512_cmpgt_epi32_mask(index, lastPair),
+                              _mm512_and_si512(fixed, _mm512_set1_epi32(255)), whole);
+  const __m512i held = _mm512_maskz_mov_epi32(_mm512_cmpge_epi32_mask(index, zero), weight);
+  out.weights = _mm512_or_si512(_mm512_slli_epi32(held, 16), _mm512_sub_epi32(whole, held));
+  _mm256_store_si256(
+      reinterpret_cast<__m256i*>(out.at),
+      _mm256_add_epi32(_mm256_mullo_epi32(_mm512_extracti64x4_epi64(place, 1), stride),
+                       _mm512_castsi512_si256(place)));
+}
+
+// The eight pixels' texel pairs of one row, pixels 2k and 2k + 1 in the k-th quarter, read one pair
+// at a time: sixteen loads and their inserts cost less than two gathers of eight here.
+[[gnu::always_inline]] RASTER_AVX512 inline __m512i rowPairsAvx512(const u32* texels,
+                                                                   const Eight& eight) {
+  auto two = [&](int k) __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+    return _mm_unpacklo_epi64(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + eight.at[k])),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + eight.at[k + 1])));
+  };
+  const __m256i low = _mm256_inserti128_si256(_mm256_castsi128_si256(two(0)), two(2), 1);
+  const __m256i high = _mm256_inserti128_si256(_mm256_castsi128_si256(two(4)), two(6), 1);
+  return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
+}
+
+[[gnu::always_inline]] RASTER_AVX512 inline __m256i mixEightAvx512(const Image& source,
+                                                                   const Eight& eight) {
+  const __m512i upper = rowPairsAvx512(source.pixels, eight);
+  const __m512i lower = rowPairsAvx512(source.pixels + source.stride, eight);
+  // Each channel of the pair side by side: the first pixel of each quarter, then the second.
+  const __m512i firsts =
+      _mm512_broadcast_i32x4(_mm_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1));
+  const __m512i seconds = _mm512_broadcast_i32x4(
+      _mm_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1));
+  // Each pixel's weights in the four lanes of its channels.
+  auto spread = [&](int a) __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+    return _mm512_permutexvar_epi32(
+        _mm512_setr_epi32(a, a, a, a, a + 2, a + 2, a + 2, a + 2, a + 4, a + 4, a + 4, a + 4, a + 6,
+                          a + 6, a + 6, a + 6),
+        eight.weights);
+  };
+  const __m512i half = _mm512_set1_epi32(128);
+  auto across = [&](__m512i texelPairs, __m512i order, __m512i by)
+      __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+    return _mm512_srli_epi32(
+        _mm512_add_epi32(_mm512_madd_epi16(_mm512_shuffle_epi8(texelPairs, order), by), half), 8);
+  };
+  auto down = [&](__m512i above, __m512i below, __m512i by)
+      __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+    return _mm512_srli_epi32(
+        _mm512_add_epi32(
+            _mm512_madd_epi16(_mm512_or_si512(above, _mm512_slli_epi32(below, 16)), by), half),
+        8);
+  };
+  const __m512i acrossEven = spread(0), acrossOdd = spread(1);
+  const __m512i even =
+      down(across(upper, firsts, acrossEven), across(lower, firsts, acrossEven), spread(8));
+  const __m512i odd =
+      down(across(upper, seconds, acrossOdd), across(lower, seconds, acrossOdd), spread(9));
+  // Each quarter's two pixels as eight words, in the pixels' order once narrowed to bytes.
+  return _mm512_cvtepi16_epi8(_mm512_packus_epi32(even, odd));
+}
+
+// A run of a triangle's pixels, filtered from a picture at least two texels each way, eight at a
+// time: where each eight sample for the whole run first, then the texels read and mixed. The last
+// one to seven pixels are stored under a mask; their lanes past the run sample texels held within
+// the picture.
+RASTER_AVX512 void sampleRunAvx512(u32* run, int count, int start, double cy, const Image& source,
+                                   const Plane& s, const Plane& t) {
+  const __m512d steps = _mm512_setr_pd(0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5);
+  const __m512d sAt0 = _mm512_set1_pd(s.at0), sPerX = _mm512_set1_pd(s.perX);
+  const __m512d tAt0 = _mm512_set1_pd(t.at0), tPerX = _mm512_set1_pd(t.perX);
+  const __m512d sDown = _mm512_set1_pd(s.perY * cy), tDown = _mm512_set1_pd(t.perY * cy);
+  const __m256i stride = _mm256_set1_epi32(source.stride);
+  const __m512i lastPair = _mm512_inserti64x4(_mm512_set1_epi32(source.width - 2),
+                                              _mm256_set1_epi32(source.height - 2), 1);
+  const bool ahead = fetchedAhead(source);
+  const int* texels = reinterpret_cast<const int*>(source.pixels);
+  const __m512d sAhead = _mm512_set1_pd(s.perY * kAhead), tAhead = _mm512_set1_pd(t.perY * kAhead);
+  const __m512d lowest = _mm512_setzero_pd();
+  const __m512d widest = _mm512_set1_pd(source.width - 1.0);
+  const __m512d highest = _mm512_set1_pd(std::max(source.height - 2, 0));
+  Eight placed[kChunk / 8];
+  const int eights = (count + 7) / 8;
+  for (int n = 0; n < eights; ++n) {
+    const __m512d cx = _mm512_add_pd(_mm512_set1_pd(start + 8 * n), steps);
+    const __m512d sv = _mm512_add_pd(_mm512_add_pd(sAt0, _mm512_mul_pd(sPerX, cx)), sDown);
+    const __m512d tv = _mm512_add_pd(_mm512_add_pd(tAt0, _mm512_mul_pd(tPerX, cx)), tDown);
+    if (ahead) {
+      // As sampleRunAvx2() asks for them: each four's first and last pixels, kAhead rows down.
+      const __m256i across = _mm512_cvttpd_epi32(
+          _mm512_min_pd(_mm512_max_pd(_mm512_add_pd(sv, sAhead), lowest), widest));
+      const __m256i down = _mm512_cvttpd_epi32(
+          _mm512_min_pd(_mm512_max_pd(_mm512_add_pd(tv, tAhead), lowest), highest));
+      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(down, stride), across);
+      fetchAhead(texels, _mm256_castsi256_si128(at), source.stride);
+      fetchAhead(texels, _mm256_extracti128_si256(at, 1), source.stride);
+    }
+    placeEightAvx512(placed[n],
+                     _mm512_inserti64x4(_mm512_castsi256_si512(fixedAvx512(sv, source.width)),
+                                        fixedAvx512(tv, source.height), 1),
+                     lastPair, stride);
+  }
+  int n = 0;
+  for (; 8 * n + 8 <= count; ++n) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(run + 8 * n), mixEightAvx512(source, placed[n]));
+  }
+  if (8 * n < count) {
+    const auto lanes = static_cast<__mmask8>((1u << (count - 8 * n)) - 1);
+    _mm256_mask_storeu_epi32(run + 8 * n, lanes, mixEightAvx512(source, placed[n]));
+  }
+}
+
+#pragma GCC diagnostic pop
+
 // One edge as a function of pixel (i, j): value = perI * i + perJ * j + at0, inside where it is at
 // least `least` (0 on the edges a pixel centre on them belongs to, 1 on the others).
 struct Edge {
@@ -1094,6 +1246,9 @@ void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0
       const int count = static_cast<int>(std::min<i64>(kChunk, to - x0 + 1));
       if (!source) {
         std::fill_n(run, count, kWhite);
+      } else if (kernels.avx512 && filter == Filter::Linear && source->width >= 2 &&
+                 source->height >= 2) {
+        sampleRunAvx512(run, count, start, cy, *source, s, t);
       } else if (kernels.avx2) {
         sampleRunAvx2(run, count, start, cy, *source, s, t, filter);
       } else if (filter == Filter::Nearest) {
@@ -1131,7 +1286,12 @@ void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0
 }  // namespace
 
 Simd bestSimd() {
-  static const Simd best = __builtin_cpu_supports("avx2") ? Simd::Avx2 : Simd::Sse2;
+  static const Simd best = __builtin_cpu_supports("avx512f") &&
+                                   __builtin_cpu_supports("avx512bw") &&
+                                   __builtin_cpu_supports("avx512vl")
+                               ? Simd::Avx512
+                           : __builtin_cpu_supports("avx2") ? Simd::Avx2
+                                                            : Simd::Sse2;
   return best;
 }
 

@@ -51,7 +51,7 @@ void copy(const Image& target, int x, int y, const Image& source, const Clip& fr
 
 // The instruction sets the kernels may use. The functions above take the best the processor has;
 // every choice gives the same bits, which the tests and the benchmarks compare.
-enum class Simd { Plain, Sse2, Avx2 };
+enum class Simd { Plain, Sse2, Avx2, Avx512 };
 Simd bestSimd();
 void drawTriangles(const Image& target, const Image* source, const SDL_Vertex* vertices,
                    const int* indices, int indexCount, Blend blend, Filter filter, const Clip& clip,
