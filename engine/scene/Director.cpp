@@ -29,9 +29,15 @@ void Director::step(float dt) {
   touches_.forgetGoneHover();
   if (nextScene_) switchScene();
   Scheduler::instance().advance(dt);
-  // Removed nodes live until the end of the frame, so these pointers stay good.
-  active_.clear();
-  root_->collectActive(active_);
+  // Removed nodes live until the end of the frame, so these pointers stay good. Most frames
+  // step the same nodes as the one before, and the walk over the tree that finds them, some 160
+  // to 190 nodes of the town for 50 to 80 that step, is made only after the set may have changed.
+  if (const std::uint64_t changes = Node::activityChanges(); changes != activeAt_) {
+    active_.clear();
+    root_->collectActive(active_);
+    activeAt_ = changes;
+    ++activeWalks_;
+  }
   for (Node* node : active_) node->step(dt);
   showPendingMessage();
   Node::freeLooseNodes();

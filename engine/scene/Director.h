@@ -75,6 +75,8 @@ class Director {
 
   // Ends the running scene and frees every node.
   void shutDown();
+  // How many times a step walked the tree for the nodes that have something to step.
+  std::uint64_t activeWalks() const { return activeWalks_; }
 
  private:
   void switchScene();
@@ -87,6 +89,9 @@ class Director {
   TouchDispatcher touches_;
   float designWidth_ = kStageSize.width;
   std::vector<Node*> active_;
+  // Node::activityChanges() when active_ was found, and how often the tree was walked for it.
+  std::uint64_t activeAt_ = ~std::uint64_t{0};
+  std::uint64_t activeWalks_ = 0;
   // The notice on show must be read: later ones wait until it is closed.
   bool noticeToRead_ = false;
 };

@@ -17,6 +17,15 @@ std::vector<std::shared_ptr<Node>>& looseNodes() {
   return forever<LooseNodes>().nodes;
 }
 
+// The order a sort of children began with, its room kept from sort to sort.
+struct SortedFrom {
+  std::vector<Node*> nodes;
+};
+
+std::vector<Node*>& sortedFrom() {
+  return forever<SortedFrom>().nodes;
+}
+
 }  // namespace
 
 Node::~Node() {
@@ -114,7 +123,26 @@ void Node::setZOrder(int zOrder) {
 
 void Node::arrange() {
   if (!takeOrderStale()) return;
-  std::ranges::stable_sort(children_, {}, [](const auto& child) { return child->zOrder_; });
+  const auto zOrderOf = [](const auto& child) { return child->zOrder_; };
+  if (std::ranges::is_sorted(children_, {}, zOrderOf)) return;
+  std::ranges::stable_sort(children_, {}, zOrderOf);
+  reordered();
+}
+
+// Sorted always and compared after, rather than sorted only where not in order: a figures' floor
+// orders by a height compared within a margin, by which an order may look sorted pair by pair
+// and yet be sorted otherwise.
+void Node::sortChildren(const std::function<bool(const Node*, const Node*)>& less) {
+  const auto node = [](const auto& child) { return child.get(); };
+  if (activeBelow_ == 0) {
+    std::ranges::stable_sort(children_, less, node);
+    return;
+  }
+  std::vector<Node*>& before = sortedFrom();
+  before.assign(children_.size(), nullptr);
+  std::ranges::transform(children_, before.begin(), node);
+  std::ranges::stable_sort(children_, less, node);
+  if (!std::ranges::equal(children_, before, {}, node)) reordered();
 }
 
 void Node::enter() {
@@ -230,6 +258,7 @@ void Node::countActivity() {
 
 void Node::addActiveBelow(int count) {
   if (count == 0) return;
+  ++activityChanges_;
   for (Node* node = this; node; node = node->parent_) node->activeBelow_ += count;
 }
 

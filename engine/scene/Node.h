@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -229,6 +231,11 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Frees the nodes that were removed or never adopted. The director does this after each frame.
   static void freeLooseNodes();
+  // Counts the changes that may change which nodes have something to step, or their order: a
+  // node gaining or losing its actions, timers or update, a branch that has some coming or going,
+  // the children of such a branch put in another order. The director walks the tree for them
+  // again only after one.
+  static std::uint64_t activityChanges() { return activityChanges_; }
 
  protected:
   // The children have entered, or left, before their parent is told.
@@ -244,8 +251,11 @@ class Node : public std::enable_shared_from_this<Node> {
   // Adds a child to this very node, whatever content() is.
   void attach(Node* child);
   void attachBelow(Node* child, const Node& sibling);
-  // For a container with an order of its own, to sort in arrange().
-  std::vector<std::shared_ptr<Node>>& ownChildren() { return children_; }
+  // This very node's children, in the order they draw and step.
+  const std::vector<std::shared_ptr<Node>>& ownChildren() const { return children_; }
+  // For a container with an order of its own, to sort in arrange(): a stable sort of this very
+  // node's children by `less`.
+  void sortChildren(const std::function<bool(const Node*, const Node*)>& less);
   // Marks the children for ordering again, as adding one or changing a z-order does. Taking the
   // mark clears it and answers whether it was there.
   void markOrderStale() { orderStale_ = true; }
@@ -275,6 +285,11 @@ class Node : public std::enable_shared_from_this<Node> {
   // Brings activeBelow_ up to date, here and above, after its actions, timers or updates changed.
   void countActivity();
   void addActiveBelow(int count);
+  // After this node's children changed their order.
+  void reordered() {
+    if (activeBelow_ > 0) ++activityChanges_;
+  }
+  static inline std::uint64_t activityChanges_ = 0;
 
   Node* parent_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;

@@ -186,6 +186,61 @@ TEST_F(Scenes, NodesStepInTheTreesOrderAsTheyGainAndLoseActionsTimersAndUpdates)
   }
 }
 
+// Orders its children by name, as a figures' floor orders its walkers by height.
+class ByName : public Node {
+ public:
+  void arrange() override {
+    Node::arrange();
+    sortChildren([](const Node* a, const Node* b) { return a->name() < b->name(); });
+  }
+};
+
+TEST_F(Scenes, TheTreeIsWalkedForWhatStepsOnlyAfterThatMayHaveChanged) {
+  Node* still = scene->addChild(make<Node>());
+  for (int i = 0; i < 20; ++i) still->addChild(make<Node>())->addChild(make<Node>());
+  Node* floor = scene->addChild(make<ByName>());
+  Node* b = floor->addChild(make<Updating>(happened, "b"));
+  floor->addChild(make<Updating>(happened, "c"));
+  Node* a = scene->addChild(make<Updating>(happened, "a"));
+  Node* idle = floor->addChild(make<Node>());
+  const Ref<Node> spare = make<Node>();
+  const struct {
+    std::function<void()> change;
+    std::vector<std::string> said;
+    bool walked;
+  } frames[] = {
+      {[] {}, {"b", "c", "a"}, true},
+      {[] {}, {"b", "c", "a"}, false},
+      // Drawn, which sorts: the order of what steps changes, or stays as it was.
+      {[&] { a->setZOrder(-1), scene->arrange(); }, {"a", "b", "c"}, true},
+      {[&] { b->setName("d"), floor->arrange(); }, {"a", "c", "d"}, true},
+      {[&] { idle->setZOrder(-1), floor->arrange(), floor->arrange(); }, {"a", "c", "d"}, false},
+      // Branches with nothing to step come and go unwalked; timers and actions that come, run
+      // out or are stopped are walked for.
+      {[&] { still->addChild(spare.get()), still->children().front()->removeFromParent(); },
+       {"a", "c", "d"},
+       false},
+      {[&] { spare->scheduleOnce("once", 0, [this] { happened.push_back("spare"); }); },
+       {"a", "spare", "c", "d"},
+       true},
+      {[] {}, {"a", "c", "d"}, true},
+      {[] {}, {"a", "c", "d"}, false},
+      {[&] { idle->run([this](Node&, float) { return happened.push_back("idle"), 0.f; }); },
+       {"a", "idle", "c", "d"},
+       true},
+      {[&] { a->setUpdates(false); }, {"c", "d"}, true},
+      {[&] { floor->removeFromParent(); }, {}, true},
+  };
+  for (const auto& frame : frames) {
+    happened.clear();
+    frame.change();
+    const std::uint64_t walks = director.activeWalks();
+    step();
+    EXPECT_EQ(happened, frame.said) << "frame " << (&frame - frames);
+    EXPECT_EQ(director.activeWalks() > walks, frame.walked) << "frame " << (&frame - frames);
+  }
+}
+
 TEST_F(Scenes, AParallelActionLastsAsLongAsItsLongestPart) {
   Node* node = scene->addChild(make<Node>());
   node->run(act::sequence({act::parallel({act::fadeOut(0.2f), act::scaleTo(1, 3)}), act::hide()}));

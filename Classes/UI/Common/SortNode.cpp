@@ -28,8 +28,7 @@ bool nodeComparisonLess_(const Node* a, const Node* b) {
 
 void SortNode::arrange() {
   if (!takeOrderStale()) return;
-  std::ranges::stable_sort(ownChildren(), nodeComparisonLess_,
-                           [](auto& figure) { return figure.get(); });
+  sortChildren(nodeComparisonLess_);
 }
 
 void SortNode::sceneScroll(const Node* target, Node* background) {
