@@ -138,6 +138,7 @@ BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlendAfterARest, 1.f, 0.f, Ble
                   Filter::Nearest, kWhite, false, 14)
     ->ArgName("simd")
     ->Arg(static_cast<int>(Simd::Avx2))
+    ->Arg(static_cast<int>(Simd::Avx512))
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlendTinted, 1.f, 0.f, Blend::Blend,

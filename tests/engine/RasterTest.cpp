@@ -364,6 +364,85 @@ TEST(Raster, EveryPathGivesTheSameBits) {
   }
 }
 
+// The upright kernels take a row eight or sixteen pixels at a time and its last ones through
+// masks: rows of every length from one pixel to past two groups of sixteen, at several places,
+// over pixels whose kind changes from one lane to the next and over runs of one kind, copied,
+// mixed down, mixed across and down, and filled, give the plain path's bits, and leave the pixels
+// past a row's end as they were.
+TEST(Raster, RowsOfEveryLengthHaveThePlainPathsBits) {
+  constexpr int kTexW = 48, kTexH = 6, kSide = 56, kRows = 12, kMargin = 4;
+  // Row 0 of the picture changes kind lane by lane; 1 is opaque with a see-through texel in 17;
+  // 2 is clear with an opaque texel in 19; 3 holds clear and opaque texels alone; 4 is opaque and
+  // 5 clear throughout.
+  Words texture = texels(kTexW, kTexH, 31, false);
+  std::mt19937 random(32);
+  for (int x = 0; x < kTexW; ++x) {
+    auto set = [&](int y, std::uint32_t alpha) {
+      std::uint32_t& texel = texture[y * kTexW + x];
+      texel = alpha << 24 | (texel & 0xFFFFFFu);
+    };
+    set(1, x % 17 == 5 ? 140 : 255);
+    set(2, x % 19 == 7 ? 255 : 0);
+    set(3, random() % 2 ? 255 : 0);
+    set(4, 255);
+    set(5, 0);
+  }
+  const Image picture{texture.data(), kTexW, kTexH, kTexW};
+  const Words background = texels(kSide + 2 * kMargin, kRows + 2 * kMargin, 33, false);
+  struct Way {
+    const char* name;
+    Filter filter;
+    float across, down;  // pixels a texel
+  };
+  const Way ways[] = {{"texel for pixel", Filter::Nearest, 1, 1},
+                      {"texel for pixel, filtered", Filter::Linear, 1, 1},
+                      {"stretched down, filtered", Filter::Linear, 1, 1.7f},
+                      {"stretched both ways, filtered", Filter::Linear, 1.37f, 1.7f},
+                      {"shrunk across, filtered", Filter::Linear, 0.83f, 1},
+                      {"stretched both ways", Filter::Nearest, 1.37f, 1.3f}};
+  const SDL_Color colours[] = {{255, 255, 255, 255}, {200, 150, 100, 170}};
+  const std::vector<Simd> paths = vectorPaths();
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    for (int width = 1; width <= 40; ++width) {
+      for (const int place : {0, 1, 3, 9}) {
+        const int column = width % 8;
+        const float u0 = static_cast<float>(column) / kTexW;
+        const float u1 = std::min(1.f, (column + width / way.across) / kTexW);
+        const float bottom = 0.5f + kTexH * way.down;
+        for (const SDL_Color& colour : colours) {
+          const auto corners =
+              rectangle(static_cast<float>(place), 0.5f, static_cast<float>(place + width), bottom,
+                        u0, 0, u1, 1, colour);
+          for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add}) {
+            auto drawn = [&](Simd path) {
+              Picture target(kSide, kRows, kMargin);
+              target.words = background;
+              drawTriangles(target.image(), &picture, corners.data(), kQuad.data(), 6, blend,
+                            way.filter, {0, 0, kSide, kRows}, path);
+              fill(target.image(), {place + 1, 0, place + 1 + width, 2}, colour, blend, path);
+              return target.words;
+            };
+            const Words plain = drawn(Simd::Plain);
+            for (const Simd path : paths) {
+              const Words vector = drawn(path);
+              int wrong = 0, first = -1;
+              for (std::size_t i = 0; i < plain.size(); ++i) {
+                if (vector[i] != plain[i] && wrong++ == 0) first = static_cast<int>(i);
+              }
+              const int stride = kSide + 2 * kMargin;
+              ASSERT_EQ(wrong, 0) << "path " << static_cast<int>(path) << ", width " << width
+                                  << " at " << place << ", blend " << static_cast<int>(blend)
+                                  << ", colour alpha " << int{colour.a} << ": first at "
+                                  << first % stride - kMargin << "," << first / stride - kMargin;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Turned pictures as the walkers' parts are drawn, each on the vector paths as on the plain one,
 // pixel for pixel: at angles near and at the right ones, shrunk and enlarged, off the pixel grid,
 // cut by the clip, and from an atlas whose parts have clear margins and lie against its edges, so

@@ -298,18 +298,118 @@ RASTER_AVX2 void rowAvx2(u32* target, const u32* source, int count, Blend blend,
 }
 
 // ---------------------------------------------------------------------------------------------
+// AVX-512, sixteen pixels at a time, a row's last ones through the mask registers: the lanes past
+// its end neither read nor written. Unpacking and packing work within each 128-bit quarter, so the
+// pixels come back in their order.
+
+// div255() as one multiply: ((x + 128) * 257) >> 16 is (x + 128 + ((x + 128) >> 8)) >> 8 for every
+// x up to 255 * 255, as the second's inner sum is the first's less a fraction below one.
+RASTER_AVX512 inline __m512i div255x32(__m512i x) {
+  return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
+}
+
+RASTER_AVX512 inline __m512i alphasOf(__m512i wide) {
+  return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+RASTER_AVX512 inline __m512i modulate16(__m512i pixels, __m512i tint) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i low = div255x32(_mm512_mullo_epi16(_mm512_unpacklo_epi8(pixels, zero), tint));
+  const __m512i high = div255x32(_mm512_mullo_epi16(_mm512_unpackhi_epi8(pixels, zero), tint));
+  return _mm512_packus_epi16(low, high);
+}
+
+RASTER_AVX512 inline __m512i blendHalf(__m512i source, __m512i target) {
+  const __m512i alpha = alphasOf(source);
+  // The alpha lane of each pixel, its fourth 16-bit word, taken as 255.
+  const __m512i opaque = _mm512_mask_mov_epi16(source, 0x88888888u, _mm512_set1_epi16(255));
+  const __m512i rest = _mm512_sub_epi16(_mm512_set1_epi16(255), alpha);
+  return div255x32(
+      _mm512_add_epi16(_mm512_mullo_epi16(opaque, alpha), _mm512_mullo_epi16(target, rest)));
+}
+
+RASTER_AVX512 inline __m512i blend16(__m512i source, __m512i target) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i low =
+      blendHalf(_mm512_unpacklo_epi8(source, zero), _mm512_unpacklo_epi8(target, zero));
+  const __m512i high =
+      blendHalf(_mm512_unpackhi_epi8(source, zero), _mm512_unpackhi_epi8(target, zero));
+  return _mm512_packus_epi16(low, high);
+}
+
+RASTER_AVX512 inline __m512i addHalf(__m512i source) {
+  // The colours' words alone: the alpha lane adds nothing.
+  return _mm512_maskz_mov_epi16(0x77777777u,
+                                div255x32(_mm512_mullo_epi16(source, alphasOf(source))));
+}
+
+RASTER_AVX512 inline __m512i add16(__m512i source, __m512i target) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i low = addHalf(_mm512_unpacklo_epi8(source, zero));
+  const __m512i high = addHalf(_mm512_unpackhi_epi8(source, zero));
+  return _mm512_adds_epu8(target, _mm512_packus_epi16(low, high));
+}
+
+// Sixteen pixels of a row, or the lanes of `lanes` alone. A clear source pixel leaves its target as
+// it is and an opaque one replaces it, on every path: so only the lanes that are neither are
+// blended, and a group of clear and opaque pixels alone is stored through the mask of its opaque
+// ones.
+[[gnu::always_inline]] RASTER_AVX512 inline void rowGroupAvx512(u32* to, const u32* from,
+                                                                __mmask16 lanes, Blend blend,
+                                                                bool tinted, __m512i tints) {
+  const __m512i alphas = _mm512_set1_epi32(static_cast<int>(kAlpha));
+  __m512i pixels = _mm512_maskz_loadu_epi32(lanes, from);
+  if (tinted) pixels = modulate16(pixels, tints);
+  if (blend == Blend::None) {
+    _mm512_mask_storeu_epi32(to, lanes, pixels);
+    return;
+  }
+  // A lane past the row's end loads as zero: clear.
+  const __mmask16 shown = _mm512_test_epi32_mask(pixels, alphas);
+  if (shown == 0) return;
+  if (blend == Blend::Add) {
+    _mm512_mask_storeu_epi32(to, shown, add16(pixels, _mm512_maskz_loadu_epi32(shown, to)));
+    return;
+  }
+  const __mmask16 opaque = _mm512_cmpeq_epi32_mask(_mm512_and_si512(pixels, alphas), alphas);
+  if (opaque == shown) {
+    _mm512_mask_storeu_epi32(to, shown, pixels);
+  } else {
+    _mm512_mask_storeu_epi32(to, shown, blend16(pixels, _mm512_maskz_loadu_epi32(shown, to)));
+  }
+}
+
+RASTER_AVX512 void rowAvx512(u32* target, const u32* source, int count, Blend blend, u32 tint) {
+  const bool tinted = tint != kWhite;
+  if (blend == Blend::None && !tinted) {
+    std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
+    return;
+  }
+  const __m512i tints =
+      _mm512_unpacklo_epi8(_mm512_set1_epi32(static_cast<int>(tint)), _mm512_setzero_si512());
+  int i = 0;
+  for (; i + 16 <= count; i += 16) {
+    rowGroupAvx512(target + i, source + i, 0xFFFF, blend, tinted, tints);
+  }
+  if (i < count) {
+    rowGroupAvx512(target + i, source + i, static_cast<__mmask16>((1u << (count - i)) - 1), blend,
+                   tinted, tints);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Linear filtering of a run of pixels between two rows of texels, as OpenGL's rasterizer does it:
 // where a sample falls is rounded to 256ths of a texel, each row mixed across with the rounded
 // lerp(a, b, w) = (a * (256 - w) + b * w + 128) >> 8, and the two rows then mixed down.
 
 // Where each pixel of a run falls between two columns of texels; each weight four times over,
-// once for each channel's lane. Filled to the next multiple of four past the run, the last column
-// repeated, so that the AVX2 path takes the run's last pixels four at a time too, into an `out`
-// with room for as many.
+// once for each channel's lane. Filled to the next multiple of eight past the run, the last column
+// repeated, so that the AVX2 and AVX-512 paths take the run's last pixels four or eight at a time
+// too, into an `out` with room for as many.
 struct Columns {
   int left[kChunk];
   int right[kChunk];
-  alignas(32) std::uint16_t weight[kChunk * 4];
+  alignas(64) std::uint16_t weight[kChunk * 4];
 };
 
 inline u32 lerpPixel(u32 a, u32 b, u32 weight) {
@@ -460,6 +560,62 @@ RASTER_AVX2 void downAvx2(u32* out, const u32* above, const u32* below, u32 weig
   }
 }
 
+RASTER_AVX512 inline __m512i mix32(__m512i first, __m512i firstWeight, __m512i second,
+                                   __m512i secondWeight) {
+  return _mm512_srli_epi16(
+      _mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(first, firstWeight),
+                                        _mm512_mullo_epi16(second, secondWeight)),
+                       _mm512_set1_epi16(128)),
+      8);
+}
+
+// Eight pixels at a time, each channel in a 16-bit lane; a mixed channel is at most 255, so that
+// narrowing the lanes to bytes keeps it whole (through the zeroing form, which g++ 12 does not
+// take for reading a register left undefined).
+RASTER_AVX512 void acrossAvx512(u32* out, const u32* texels, const Columns& columns, int first,
+                                int count) {
+  const __m512i whole = _mm512_set1_epi16(256);
+  for (int i = first; i < count; i += 8) {
+    const int* left = columns.left + i;
+    const int* right = columns.right + i;
+    const __m512i lefts = _mm512_cvtepu8_epi16(
+        _mm256_setr_epi32(static_cast<int>(texels[left[0]]), static_cast<int>(texels[left[1]]),
+                          static_cast<int>(texels[left[2]]), static_cast<int>(texels[left[3]]),
+                          static_cast<int>(texels[left[4]]), static_cast<int>(texels[left[5]]),
+                          static_cast<int>(texels[left[6]]), static_cast<int>(texels[left[7]])));
+    const __m512i rights = _mm512_cvtepu8_epi16(
+        _mm256_setr_epi32(static_cast<int>(texels[right[0]]), static_cast<int>(texels[right[1]]),
+                          static_cast<int>(texels[right[2]]), static_cast<int>(texels[right[3]]),
+                          static_cast<int>(texels[right[4]]), static_cast<int>(texels[right[5]]),
+                          static_cast<int>(texels[right[6]]), static_cast<int>(texels[right[7]])));
+    const __m512i weight = _mm512_load_si512(columns.weight + 4 * i);
+    const __m512i mixed = mix32(lefts, _mm512_sub_epi16(whole, weight), rights, weight);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, mixed));
+  }
+}
+
+RASTER_AVX512 void downAvx512(u32* out, const u32* above, const u32* below, u32 weight, int count) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i lower = _mm512_set1_epi16(static_cast<short>(weight));
+  const __m512i upper = _mm512_set1_epi16(static_cast<short>(256 - weight));
+  auto mixed = [&](__mmask16 lanes, int i)
+      __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+    const __m512i a = _mm512_maskz_loadu_epi32(lanes, above + i);
+    const __m512i b = _mm512_maskz_loadu_epi32(lanes, below + i);
+    const __m512i low =
+        mix32(_mm512_unpacklo_epi8(a, zero), upper, _mm512_unpacklo_epi8(b, zero), lower);
+    const __m512i high =
+        mix32(_mm512_unpackhi_epi8(a, zero), upper, _mm512_unpackhi_epi8(b, zero), lower);
+    _mm512_mask_storeu_epi32(out + i, lanes, _mm512_packus_epi16(low, high));
+  };
+  int i = 0;
+  for (; i + 16 <= count; i += 16) mixed(0xFFFF, i);
+  // The lanes past the run are neither read nor written: the rows above and below may be a
+  // picture's own.
+  if (i < count) mixed(static_cast<__mmask16>((1u << (count - i)) - 1), i);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 struct Kernels {
@@ -473,7 +629,7 @@ struct Kernels {
 
 Kernels kernelsFor(Simd simd) {
   switch (simd) {
-    case Simd::Avx512: return {rowAvx2, acrossAvx2, downAvx2, true, true, true};
+    case Simd::Avx512: return {rowAvx512, acrossAvx512, downAvx512, true, true, true};
     case Simd::Avx2: return {rowAvx2, acrossAvx2, downAvx2, true, true, false};
     case Simd::Sse2: return {rowSse2, acrossSse2, downSse2, true, false, false};
     case Simd::Plain: break;
@@ -741,7 +897,7 @@ void drawUpright(const Image& target, const Image* source, const Upright& quad, 
       columns.left[i] = at.first, columns.right[i] = at.second;
       std::fill_n(columns.weight + 4 * i, 4, static_cast<std::uint16_t>(at.weight));
     }
-    for (int i = count; i % 4 != 0; ++i) {
+    for (int i = count; i % 8 != 0; ++i) {
       columns.left[i] = columns.left[count - 1], columns.right[i] = columns.right[count - 1];
       std::copy_n(columns.weight + 4 * (count - 1), 4, columns.weight + 4 * i);
     }
