@@ -736,6 +736,20 @@ void Canvas::copyLayerOver(int from) {
   pixelsGiven_ += static_cast<float>(layerSize_[0]) * static_cast<float>(layerSize_[1]);
 }
 
+// The picture kept beneath the frame's top, made at the window's size where it is not yet.
+bool Canvas::readyUnder(int width, int height) {
+  if (under_ && underSize_ != std::array{width, height}) {
+    destroyPicture(std::exchange(under_, nullptr));
+  }
+  if (!under_) {
+    under_ =
+        device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!under_) return false;
+    device_->setPictureFilter(under_, SDL_ScaleModeNearest);
+  }
+  return true;
+}
+
 // The first frame at rest after a drag is painted whole over the layer it lays at once, and left
 // the picture beneath the clouds not holding: the frame after it painted that picture whole again,
 // the layer and everything up to the clouds, 0.3-0.9 ms. Where the frame's top is known, this one
@@ -751,15 +765,7 @@ bool Canvas::paintWholeBeneathTop(int width, int height, int from) {
   if (firstMissing(from, top, hidden) < top || firstLevelEdgeOnCentres(top, &hidden) < top) {
     return false;
   }
-  if (under_ && underSize_ != std::array{width, height}) {
-    destroyPicture(std::exchange(under_, nullptr));
-  }
-  if (!under_) {
-    under_ =
-        device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!under_) return false;
-    device_->setPictureFilter(under_, SDL_ScaleModeNearest);
-  }
+  if (!readyUnder(width, height)) return false;
   Picture* target = device_->target();
   if (device_->setTarget(under_) != 0) return false;
   const std::vector<Box> whole{
@@ -3528,16 +3534,8 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
   if (!holds && underRest_ > 0) return false;
   if (inGl) {
     if (!glBeneath(width, height)) return false;
-  } else {
-    if (under_ && underSize_ != std::array{width, height}) {
-      destroyPicture(std::exchange(under_, nullptr));
-    }
-    if (!under_) {
-      under_ =
-          device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-      if (!under_) return false;
-      device_->setPictureFilter(under_, SDL_ScaleModeNearest);
-    }
+  } else if (!readyUnder(width, height)) {
+    return false;
   }
   underSize_ = {width, height};
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;

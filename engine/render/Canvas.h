@@ -533,6 +533,8 @@ class Canvas {
   void copyLayerOver(int from);
   // Whether the layer startWhole made last was laid at once after a kept picture (layStillAfter).
   bool laidAfterKept_ = false;
+  // Makes `under_` at this size where it is not; false where it could not be made.
+  bool readyUnder(int width, int height);
   bool paintWholeBeneathTop(int width, int height, int from);
   void finishWhole(int width, int height);
   std::vector<bool> findHidden(int from, int to, Covers* covers = nullptr) const;
