@@ -359,4 +359,18 @@ class DataManager : public TownState {
 
  private:
   DataManager();
+
+  // The vault's cap as last worked out, with what it was made of that can change in play. The
+  // tick asks for it ten times a second, and the hall's sequence and the vault's counter in the
+  // slot are lookups by name; the tables' rows stay as they are while the game runs.
+  struct VaultCapMadeOf {
+    int hall = -1;
+    int classCap = 0;
+    int sequence = 0;
+    int slot = -1;
+    std::uint64_t settingsChanges = 0;
+    bool operator==(const VaultCapMadeOf&) const = default;
+  };
+  mutable VaultCapMadeOf vaultCapMadeOf_;
+  mutable int vaultCap_ = 0;
 };

@@ -24,6 +24,7 @@ constexpr int kMaxWorldLevel = 100;
 
 const Tuning::Constant kWorldExp{"World.Exp"_tuning};
 const Tuning::Constant kMostWorldExp{"World.ExpMax"_tuning};
+const Tuning::Constant kHallGoldCap{"World.LvGoldMaxE"_tuning};
 
 constexpr int kMaxVaultExpansions = 10;
 
@@ -129,14 +130,22 @@ int DataManager::AddCoin(int amount) {
 }
 
 int DataManager::MaxCoin() const {
-  const int hall = std::max(1, GetBuildingLev(BuildingId::kTownHall));
-  const int cap = static_cast<int>(DataManager::ByHallLevel("World.LvGoldMaxE"_tuning, hall)) +
-                  GetTownClassReward(TownClassReward::kGoldCap);
+  const VaultCapMadeOf now{.hall = std::max(1, GetBuildingLev(BuildingId::kTownHall)),
+                           .classCap = GetTownClassReward(TownClassReward::kGoldCap),
+                           .sequence = kHallGoldCap.Int(),
+                           .slot = UserData::ArchiveIndex(),
+                           .settingsChanges = engine::Settings::instance().changes()};
+  if (now == vaultCapMadeOf_) return vaultCap_;
+  const int cap = static_cast<int>(DataManager::ByHallLevel("World.LvGoldMaxE"_tuning, now.hall)) +
+                  now.classCap;
   // A counter below 0 can only be damage, and must not shrink the vault.
   const int expansions = std::clamp(UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), 0),
                                     0, kMaxVaultExpansions);
   const float perExpansion = tokenshopConfigMgr::Instance().Get(PackId::kVault).effectValue;
-  return static_cast<int>(static_cast<float>(cap) + perExpansion * static_cast<float>(expansions));
+  vaultCap_ =
+      static_cast<int>(static_cast<float>(cap) + perExpansion * static_cast<float>(expansions));
+  vaultCapMadeOf_ = now;
+  return vaultCap_;
 }
 
 Refusal DataManager::CheckVaultRoom(int amount) const {

@@ -2097,6 +2097,7 @@ void Settings::reset() {
     poll();
   }
   writer_.reset();
+  ++changes_;
   values_.clear();
   lastGood_.clear();
   changed_.clear();
@@ -2164,12 +2165,14 @@ void Settings::setString(std::string_view key, std::string_view value) {
   } else {
     return;
   }
+  ++changes_;
   changed_.emplace(key);
 }
 
 void Settings::remove(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
+  ++changes_;
   changed_.emplace(key);
   values_.erase(found);
 }

@@ -143,6 +143,9 @@ class Settings {
   bool has(std::string_view key) const { return values_.contains(key); }
   void remove(std::string_view key);
   const Values& values() const { return values_; }
+  // Grows with each change to the values: a set to another value, a removal, a reset or an open.
+  // What is worked out from values and kept elsewhere holds while this reads the same.
+  std::uint64_t changes() const { return changes_; }
   // The key's value as of the last flush that reached the disk, from a copy kept apart from the
   // value itself. A value that was damaged where it lies can be had back from here. Waits for the
   // flushes under way.
@@ -258,6 +261,7 @@ class Settings {
   };
 
   Values values_;
+  std::uint64_t changes_ = 0;
   Values lastGood_;
   std::optional<Rescue> rescue_;
   std::set<std::string, std::less<>> fromCopiesApart_;

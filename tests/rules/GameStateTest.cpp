@@ -10,6 +10,7 @@
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Events.h"
+#include "engine/storage/Settings.h"
 #include "tests/support/RulesTest.h"
 
 namespace {
@@ -73,6 +74,33 @@ TEST_F(GameState, TheGoldCapGrowsWithHallClassAndVaults) {
 TEST_F(GameState, ADamagedVaultCounterDoesNotShrinkTheGoldCap) {
   UserData::SetIntValue("SJ33001", -3);
   EXPECT_EQ(data.MaxCoin(), 500000);
+}
+
+// The cap is kept between reads; each thing it is made of shows in the very next read.
+TEST_F(GameState, TheGoldCapFollowsTheHallTheVaultsAndTheSlotAtOnce) {
+  ASSERT_EQ(data.MaxCoin(), 500000);
+  UserData::SetIntValue("SJ33001", 2);
+  EXPECT_EQ(data.MaxCoin(), 1500000) << "two vaults bought";
+  data.buildings[BuildingId::kTownHall].level = 3;
+  EXPECT_EQ(data.MaxCoin(), 1900000) << "the hall raised";
+  UserData::s_archiveIndex = 1;
+  EXPECT_EQ(data.MaxCoin(), 900000) << "another slot, with no vaults of its own";
+  UserData::s_archiveIndex = 0;
+  EXPECT_EQ(data.MaxCoin(), 1900000) << "back in the first slot";
+  UserData::deleteValueForKey("SJ33001");
+  EXPECT_EQ(data.MaxCoin(), 900000) << "the counter gone";
+  UserData::SetIntValue("SJ33001", 1);
+  ASSERT_EQ(data.MaxCoin(), 1400000);
+  engine::Settings::instance().reset();
+  EXPECT_EQ(data.MaxCoin(), 900000) << "the store let go";
+
+  data.gold = 1200000;
+  EXPECT_EQ(data.FixedCoin(), 1.f);
+  EXPECT_EQ(data.gold, 900000);
+  UserData::SetIntValue("SJ33001", 1);
+  data.gold = 1050000;
+  EXPECT_EQ(data.FixedCoin(), 0.75f) << "a vault bought between two cuts";
+  EXPECT_EQ(data.gold, 1050000);
 }
 
 TEST_F(GameState, SeveralTownLevelsAtOnceAreLoggedOnceAndNeverLost) {
