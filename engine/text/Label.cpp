@@ -168,17 +168,13 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
       !pen.transform.apply(bounds()).intersects(canvas.clip())) {
     return;
   }
-  TextStyle style = style_;
-  style.size = fittedSize_;
   drawnDensity = canvas.pixelsPerPoint();
   texturesAt(drawnDensity);
-  float height = 0.f;
-  for (const auto& band : textures_) height += band->size().height;
-
-  const float margin = text::margin(style);
+  const float height = texturesHeight_;
+  const float margin = margin_;
   const Vec2 slack{size().width - textSize_.width, size().height - textSize_.height};
   const float top = size().height - slack.y * static_cast<float>(verticalAlign_) / 2 + margin;
-  const Vec2 corner{slack.x * static_cast<float>(style.align) / 2 - margin, top - height};
+  const Vec2 corner{slack.x * static_cast<float>(style_.align) / 2 - margin, top - height};
 
   // Text is sharp only when its pixels lie on the screen's.
   Pen snapped = pen;
@@ -187,7 +183,7 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
   snapped.transform.tx += nudge.x;
   snapped.transform.ty += nudge.y;
   if (textures_.size() == 1) {
-    canvas.draw(*textures_.front(), snapped, {corner, textures_.front()->size()});
+    canvas.draw(*firstTexture_, snapped, {corner, firstTexture_->size()});
     return;
   }
   // Each band where the canvas shows some of it, from the top down.
@@ -200,10 +196,15 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
 }
 
 void Label::texturesAt(float density) {
-  if (!textures_.empty() && textures_.front()->density() == density) return;
+  if (!textures_.empty() && texturesDensity_ == density) return;
   TextStyle style = style_;
   style.size = fittedSize_;
   textures_ = forever<DrawnTexts>().get(text_, style, box_.width, textSize_, density);
+  texturesDensity_ = density;
+  firstTexture_ = textures_.front().get();
+  texturesHeight_ = 0.f;
+  for (const auto& band : textures_) texturesHeight_ += band->size().height;
+  margin_ = text::margin(style);
 }
 
 void Label::drawAhead() {

@@ -71,6 +71,15 @@ class Label : public Node {
   bool overflows_ = false;
   // Its picture, in bands from the top when it is tall.
   std::vector<std::shared_ptr<Texture>> textures_;
+  // What each draw asks of the bands, worked out as they are made and good while there are any:
+  // the density they were made at, the first of them, their height and the text's margin within
+  // them. Asked of the bands themselves, which the frame's paint has pushed out of the processor's
+  // caches by the next frame's draw, it held each of the town's 40 labels on two reads from memory
+  // a frame for the same answer.
+  float texturesDensity_ = 0.f;
+  Texture* firstTexture_ = nullptr;
+  float texturesHeight_ = 0.f;
+  float margin_ = 0.f;
 };
 
 // The same for every label under `root` that shows: the texts of a screen made ahead of its tap.

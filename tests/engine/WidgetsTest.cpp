@@ -6,6 +6,7 @@
 
 #include "engine/base/MessageBox.h"
 #include "engine/layout/MessageView.h"
+#include "engine/render/SoftDevice.h"
 #include "engine/scene/Clip.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/PageView.h"
@@ -570,6 +571,57 @@ TEST_F(Widgets, ATallTextDrawnInBandsHasTheRowsOfTheWholePicture) {
             << "rows from " << fromRow << ", density " << density << ", outline " << style.outline;
       }
     }
+  }
+}
+
+// A label drawn frame after frame keeps what it worked out of its picture; changed between two
+// frames, or drawn at another density, it draws in the very next frame what a label made afresh
+// with its new settings draws, pixel for pixel, and not what it drew before.
+TEST_F(Widgets, ALabelChangedBetweenFramesDrawsInTheNextAsOneMadeAfresh) {
+  constexpr int kSide = 200;
+  struct Target {
+    Target() : device(kSide, kSide), canvas(&device) { canvas.presentsKeepTarget(); }
+    std::vector<std::uint32_t> paint(Label& label, float density) {
+      device.setDrawColor(0, 0, 0, 255);
+      const float points = kSide / density;
+      canvas.begin({0, 0, points, points}, {0, 0, kSide, kSide});
+      label.setPosition(points / 2, points / 2);
+      label.render(canvas, {});
+      canvas.end();
+      canvas.paint();
+      std::vector<std::uint32_t> pixels(kSide * kSide);
+      device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4);
+      device.present();
+      canvas.presented();
+      return pixels;
+    }
+    SoftDevice device;
+    Canvas canvas;
+  };
+  // Each step's change; a label made afresh takes every change up to its step.
+  const auto change = [](Label& label, int step) {
+    if (step == 3) label.setText("Abbeville\nand the Square");
+    if (step == 4) label.setTextColor(Color::hex(0xd04020));
+    if (step == 5) label.setOutline(2.5f, Color::hex(0x203040));
+    if (step == 6) label.setFontSize(30);
+    if (step == 7) label.setBox({120, 60});
+    if (step == 8) label.setCaption("sampler.story");
+  };
+  // The density of each step's frame; the last switches the language.
+  const float densities[] = {1, 2, 1, 1, 1, 1, 1.5f, 1.5f, 1, 1};
+  auto* kept = scene->addChild(make<Label>("Abbeville"));
+  Target target;
+  std::vector<std::uint32_t> before;
+  for (int step = 0; step < static_cast<int>(std::size(densities)); ++step) {
+    change(*kept, step);
+    if (step == 9) Captions::instance().setLanguage(Captions::Language::Traditional);
+    const std::vector<std::uint32_t> shown = target.paint(*kept, densities[step]);
+    auto* afresh = make<Label>("Abbeville");
+    for (int each = 0; each <= step; ++each) change(*afresh, each);
+    Target own;
+    EXPECT_TRUE(shown == own.paint(*afresh, densities[step])) << "step " << step;
+    EXPECT_FALSE(shown == before) << "step " << step;
+    before = shown;
   }
 }
 
