@@ -263,10 +263,51 @@ std::optional<PosePictures::Place> PosePictures::place(Device* device, int width
       if (auto found = placeIn(width, height)) return found;
     }
   }
-  // Full: the least used poses go, but never one that the frame being written down or the one
-  // painted last shows, which the next is matched with.
+  return makeRoom(width, height);
+}
+
+std::optional<PosePictures::Place> PosePictures::makeRoom(int width, int height) {
+  // Never a pose that the frame being written down or the one painted last shows, which the next
+  // is matched with. The order is the poses' last showing, the latest first.
   const std::uint64_t now = frames();
-  while (!order_.empty() && order_.back().usedAt + 1 < now) {
+  const auto mayGo = [now](const Entry& entry) { return entry.usedAt + 1 < now; };
+  // Left: its figures have not come back to it within twice its animation's length (twice, as a
+  // frame may be painted more than once in a step of the grid). Those go first, the least used
+  // first, as a walker that turned or went indoors shows its poses no more.
+  const auto left = [now](const Entry& entry) {
+    return now - entry.usedAt > 2 * static_cast<std::uint64_t>(entry.cycle) + 2;
+  };
+  const std::uint64_t soonestLeft = 2 * static_cast<std::uint64_t>(shortestCycle_) + 2;
+  for (auto next = order_.end(); next != order_.begin();) {
+    const auto entry = std::prev(next);
+    // Those shown since then are not left, whatever their animation.
+    if (now - entry->usedAt <= soonestLeft) break;
+    if (!left(*entry)) {
+      next = entry;
+      continue;
+    }
+    letGo(entry);
+    if (auto found = placeIn(width, height)) return found;
+  }
+  // None left: the walks in view come round to more poses than the sheets hold. The least used is
+  // then the next to come round, and letting it go had every walk's cycle painted whole again,
+  // each pose let go just before its turn (in a crowded town, 2,359 of 3,968 poses painted in
+  // 30 s). The latest shown go instead, from a shelf the pose fits, so that the rest are found
+  // each time round.
+  const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (auto entry = order_.begin(); entry != order_.end();) {
+    const auto following = std::next(entry);
+    if (mayGo(*entry) && entry->sheet >= 0) {
+      const Shelf& shelf = sheets_[entry->sheet].shelves[entry->shelf];
+      if (shelf.height >= height && shelf.height <= shelfHeight + kShelfSlack) {
+        letGo(entry);
+        if (auto found = placeIn(width, height)) return found;
+      }
+    }
+    entry = following;
+  }
+  // Else any, the least used first.
+  while (!order_.empty() && mayGo(order_.back())) {
     letGo(std::prev(order_.end()));
     if (auto found = placeIn(width, height)) return found;
   }
@@ -323,7 +364,7 @@ PosePictures::Found PosePictures::find(Canvas& canvas, const Key& key, const Tex
 }
 
 const PosePictures::Shown* PosePictures::add(Canvas& canvas, const Key& key, const Rect& area,
-                                             int left, int top,
+                                             int left, int top, int cycle,
                                              const std::function<void(Canvas&)>& parts) {
   Device* device = canvas.device();
   const float perPoint = canvas.pixelsPerPoint();
@@ -347,6 +388,7 @@ const PosePictures::Shown* PosePictures::add(Canvas& canvas, const Key& key, con
   Entry entry;
   entry.key = key;
   entry.usedAt = frames();
+  entry.cycle = std::max(cycle, 1);
   if (toX > fromX) {
     // A clear texel all round, so that nothing of a neighbour is ever filtered in.
     const int cutWidth = toX - fromX, cutHeight = toY - fromY;
@@ -377,6 +419,7 @@ const PosePictures::Shown* PosePictures::add(Canvas& canvas, const Key& key, con
                    cutWidth,
                    cutHeight};
   }
+  shortestCycle_ = order_.empty() ? entry.cycle : std::min(shortestCycle_, entry.cycle);
   order_.push_front(std::move(entry));
   byKey_.emplace(key, order_.begin());
   return &order_.front().shown;

@@ -81,9 +81,11 @@ class PosePictures {
   // The picture for a key that find did not hold, drawn by `parts` into a canvas over the stage
   // area `area` (whose corners lie on pixels' corners of `canvas`, `left`/`top` pixels from the
   // figure's origin). `parts` draw the figure with its origin at the stage's, wherever it stands,
-  // so that the picture depends on the key alone. Nothing where it cannot be painted or placed
-  // (the sheets full of poses shown in the frames it must keep).
-  const Shown* add(Canvas& canvas, const Key& key, const Rect& area, int left, int top,
+  // so that the picture depends on the key alone. `cycle` is how many of the frame's grid steps
+  // the pose's animation takes to come round, after which a figure that goes on as it does shows
+  // the pose again. Nothing where it cannot be painted or placed (the sheets full of poses shown
+  // in the frames it must keep).
+  const Shown* add(Canvas& canvas, const Key& key, const Rect& area, int left, int top, int cycle,
                    const std::function<void(Canvas&)>& parts);
 
   // A figure of the frame being written down that shares poses lies wholly beyond the clip, so
@@ -124,6 +126,8 @@ class PosePictures {
     // The frame it was last shown in (frames()): a picture that a frame written down, or the
     // frame painted last, has is never let go.
     std::uint64_t usedAt = 0;
+    // Its animation's steps on the frame's grid (add).
+    int cycle = 0;
   };
   using Order = std::list<Entry>;
   struct Place {
@@ -137,6 +141,8 @@ class PosePictures {
   int mostSheets() const;
   std::optional<Place> placeIn(int width, int height);
   std::optional<Place> place(Device* device, int width, int height);
+  // Makes room on full sheets for a pose of this size, letting others go; where it then lies.
+  std::optional<Place> makeRoom(int width, int height);
   void letGo(Order::iterator entry);
   // Lets the poses and their sheets go, resting or not.
   void dropSheets();
@@ -154,6 +160,8 @@ class PosePictures {
   std::uint64_t ownPaints_ = 0;
   std::uint64_t drawn_ = 0;
   std::uint64_t found_ = 0;
+  // The shortest cycle of the poses added since the sheets were last let go.
+  int shortestCycle_ = 0;
   bool painting_ = false;
   // The window's frames in a row that showed none of the sheets.
   int unshown_ = 0;

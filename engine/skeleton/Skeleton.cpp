@@ -1,5 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -209,7 +211,11 @@ bool Skeleton::drawShared(Canvas& canvas, const Pen& pen) {
       pictures.passedBeyondTheClip();
       return true;
     }
-    shown = pictures.add(canvas, key, area, left, top,
+    int cycle = 0;
+    for (const auto& [index, track] : tracks_) {
+      cycle = std::max(cycle, static_cast<int>(std::ceil(track.animation->duration * kPoseSteps)));
+    }
+    shown = pictures.add(canvas, key, area, left, top, cycle,
                          [&](Canvas& parts) { drawParts(parts, painted); });
     onGrid_ = false;
     if (!shown) return false;

@@ -274,6 +274,40 @@ TEST_F(PosePicturesTest, WalkersBeyondTheViewPaintNoPoseAndKeepTheSheets) {
   });
 }
 
+// Walks that come round to more poses than the sheets hold, as a crowded town's do: a pose is not
+// let go just before its figure comes back to it, so that some of each cycle are found again each
+// time round rather than every pose painted again, and every frame is still the one painted
+// afresh. With the least used let go first, each pose went just before its turn and all of them
+// were painted again every cycle.
+TEST_F(PosePicturesTest, WalksOfMorePosesThanTheSheetsHoldFindSomeOfThemEachTimeRound) {
+  onEachDevice(160, 120, [&](Window& window) {
+    PosePictures& pictures = PosePictures::instance();
+    // One sheet of 110 pixels, about fifty poses: a stand's cycle of sixty and a walk's of thirty.
+    pictures.setMostBytes(48 << 10);
+    Node* scene = make<Node>();
+    Skeleton* standing = walker(*scene, {20.f, 20.f}, "stand", 0.f);
+    Skeleton* walking = walker(*scene, {60.f, 25.f}, "walk", 0.1f);
+    walking->setScaleX(-1.f);
+    const auto step = [&] {
+      const std::vector<std::uint32_t> kept = window.paint(*scene, false);
+      const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
+      EXPECT_EQ(differing(kept, fresh), 0);
+      standing->update(1.f / 60);
+      walking->update(1.f / 60);
+    };
+    // The first time round fills the sheet.
+    for (int i = 0; i < 60; ++i) step();
+    const std::uint64_t drawn = pictures.drawn();
+    constexpr int kSteps = 180;
+    for (int i = 0; i < kSteps; ++i) step();
+    // Each step shows two poses; the least used let go first, both were painted every step.
+    EXPECT_LT(pictures.drawn() - drawn, std::uint64_t{2 * kSteps * 3 / 4});
+    EXPECT_LE(pictures.bytes(), std::size_t{48} << 10);
+    scene->removeFromParent();
+    pictures.setMostBytes(PosePictures::kMostBytes);
+  });
+}
+
 // A screen read ahead for the pointer resting on its button brings its pictures up as the town
 // still shows: the sheets rest with the frame of the hover, go with the next, and come again once
 // those pictures are up, the pointer still resting there (a door of the town map reads its screen
