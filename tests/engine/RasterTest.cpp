@@ -443,6 +443,48 @@ TEST(Raster, RowsOfEveryLengthHaveThePlainPathsBits) {
   }
 }
 
+// Filtered pictures mixed across read each pixel's two columns as one pair where the picture is at
+// least two texels wide: pictures from one texel wide up, in a margin of other texels, stretched
+// and shrunk across with their texture coordinates past both edges, where the two columns are one
+// edge column, give the plain path's bits and read nothing past a row.
+TEST(Raster, PicturesOfEveryWidthAreMixedAcrossToThePlainPathsBits) {
+  constexpr int kSide = 48, kTexH = 5;
+  const Words background = texels(kSide, kSide, 41, false);
+  const std::vector<Simd> paths = vectorPaths();
+  for (const int width : {1, 2, 3, 5, 9, 17, 40}) {
+    Picture picture(width, kTexH, 2);
+    const Words inside = texels(width, kTexH, 42 + width, false);
+    for (int y = 0; y < kTexH; ++y)
+      for (int x = 0; x < width; ++x) picture.at(x, y) = inside[y * width + x];
+    const Image source = picture.image();
+    // Pixels a texel across; texture coordinates at the quad's left and right.
+    const float scales[] = {0.45f, 0.83f, 1.37f, 4.3f};
+    const float reaches[][2] = {{0, 1}, {-0.6f, 1.7f}, {0.2f, 0.9f}, {1.3f, -0.4f}};
+    for (const float scale : scales) {
+      for (const auto& reach : reaches) {
+        const float across = std::abs(reach[1] - reach[0]) * width * scale;
+        const auto corners = rectangle(1.3f, 0.7f, 1.3f + std::min(across, kSide - 3.f),
+                                       0.7f + kTexH * 2.1f, reach[0], 0, reach[1], 1);
+        for (const Blend blend : {Blend::None, Blend::Blend}) {
+          auto drawn = [&](Simd path) {
+            Words target = background;
+            drawTriangles({target.data(), kSide, kSide, kSide}, &source, corners.data(),
+                          kQuad.data(), 6, blend, Filter::Linear, {0, 0, kSide, kSide}, path);
+            return target;
+          };
+          const Words plain = drawn(Simd::Plain);
+          for (const Simd path : paths) {
+            ASSERT_EQ(drawn(path), plain)
+                << "path " << static_cast<int>(path) << ", " << width << " texels wide, "
+                << scale << " pixels a texel, from " << reach[0] << " to " << reach[1]
+                << ", blend " << static_cast<int>(blend);
+          }
+        }
+      }
+    }
+  }
+}
+
 // Turned pictures as the walkers' parts are drawn, each on the vector paths as on the plain one,
 // pixel for pixel: at angles near and at the right ones, shrunk and enlarged, off the pixel grid,
 // cut by the clip, and from an atlas whose parts have clear margins and lie against its edges, so

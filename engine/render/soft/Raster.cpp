@@ -410,7 +410,23 @@ struct Columns {
   int left[kChunk];
   int right[kChunk];
   alignas(64) std::uint16_t weight[kChunk * 4];
+  // The same as two texels side by side, for pictures at least two texels wide: the first of the
+  // pair, at most the last column but one, and (256 - w) | w << 16, the second texel's weight w 0
+  // or 256 where the two columns are one, which mixes to that texel alone as lerp(a, a, w) does.
+  int pair[kChunk];
+  alignas(64) std::uint32_t pairWeight[kChunk];
 };
+
+// Where the two columns `at` gives are read as a pair, in a row of `size` texels, two or more.
+inline void placePair(Columns& columns, int i, int first, int second, u32 weight, int size) {
+  int place = first;
+  if (second == first) {
+    weight = first < size - 1 ? 0 : 256;
+    place = std::min(first, size - 2);
+  }
+  columns.pair[i] = place;
+  columns.pairWeight[i] = (256 - weight) | weight << 16;
+}
 
 inline u32 lerpPixel(u32 a, u32 b, u32 weight) {
   u32 out = 0;
@@ -569,31 +585,51 @@ RASTER_AVX512 inline __m512i mix32(__m512i first, __m512i firstWeight, __m512i s
       8);
 }
 
-// Eight pixels at a time, each channel in a 16-bit lane; a mixed channel is at most 255, so that
-// narrowing the lanes to bytes keeps it whole (through the zeroing form, which g++ 12 does not
-// take for reading a register left undefined).
+// g++ 12's AVX-512 header warns of lanes it leaves undefined wherever its functions are inlined, as
+// with the turned sampler below.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Eight pixels at a time from a row at least two texels wide, each pixel's two texels read as one
+// pair: eight loads where there were sixteen and their inserts. Each channel of the pair is mixed
+// in one multiply-add, as mixEightAvx512() mixes a turned picture's, to lerpPixel()'s sums; a
+// mixed channel is at most 255, so that narrowing the lanes to bytes keeps it whole (through the
+// zeroing form, which g++ 12 does not take for reading a register left undefined).
 RASTER_AVX512 void acrossAvx512(u32* out, const u32* texels, const Columns& columns, int first,
                                 int count) {
-  const __m512i whole = _mm512_set1_epi16(256);
+  // Each channel of the pair side by side: the first pixel of each quarter, then the second.
+  const __m512i firsts =
+      _mm512_broadcast_i32x4(_mm_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1));
+  const __m512i seconds = _mm512_broadcast_i32x4(
+      _mm_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1));
+  // The weights of pixels 2k and 2k + 1 in the four lanes of the k-th quarter.
+  const __m512i evens = _mm512_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 6, 6, 6, 6);
+  const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
+  const __m512i half = _mm512_set1_epi32(128);
   for (int i = first; i < count; i += 8) {
-    const int* left = columns.left + i;
-    const int* right = columns.right + i;
-    const __m512i lefts = _mm512_cvtepu8_epi16(
-        _mm256_setr_epi32(static_cast<int>(texels[left[0]]), static_cast<int>(texels[left[1]]),
-                          static_cast<int>(texels[left[2]]), static_cast<int>(texels[left[3]]),
-                          static_cast<int>(texels[left[4]]), static_cast<int>(texels[left[5]]),
-                          static_cast<int>(texels[left[6]]), static_cast<int>(texels[left[7]])));
-    const __m512i rights = _mm512_cvtepu8_epi16(
-        _mm256_setr_epi32(static_cast<int>(texels[right[0]]), static_cast<int>(texels[right[1]]),
-                          static_cast<int>(texels[right[2]]), static_cast<int>(texels[right[3]]),
-                          static_cast<int>(texels[right[4]]), static_cast<int>(texels[right[5]]),
-                          static_cast<int>(texels[right[6]]), static_cast<int>(texels[right[7]])));
-    const __m512i weight = _mm512_load_si512(columns.weight + 4 * i);
-    const __m512i mixed = mix32(lefts, _mm512_sub_epi16(whole, weight), rights, weight);
+    const int* at = columns.pair + i;
+    auto two = [&](int k) __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+      return _mm_unpacklo_epi64(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k])),
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k + 1])));
+    };
+    const __m256i low = _mm256_inserti128_si256(_mm256_castsi128_si256(two(0)), two(2), 1);
+    const __m256i high = _mm256_inserti128_si256(_mm256_castsi128_si256(two(4)), two(6), 1);
+    const __m512i pairs = _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
+    const __m512i weights = _mm512_maskz_loadu_epi32(0xFF, columns.pairWeight + i);
+    auto mixed = [&](__m512i order, __m512i lanes)
+        __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+      const __m512i by = _mm512_permutexvar_epi32(lanes, weights);
+      return _mm512_srli_epi32(
+          _mm512_add_epi32(_mm512_madd_epi16(_mm512_shuffle_epi8(pairs, order), by), half), 8);
+    };
+    const __m512i words = _mm512_packus_epi32(mixed(firsts, evens), mixed(seconds, odds));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                        _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, mixed));
+                        _mm512_maskz_cvtepi16_epi8(~__mmask32{0}, words));
   }
 }
+
+#pragma GCC diagnostic pop
 
 RASTER_AVX512 void downAvx512(u32* out, const u32* above, const u32* below, u32 weight, int count) {
   const __m512i zero = _mm512_setzero_si512();
@@ -621,6 +657,8 @@ RASTER_AVX512 void downAvx512(u32* out, const u32* above, const u32* below, u32 
 struct Kernels {
   void (*row)(u32*, const u32*, int, Blend, u32);
   void (*across)(u32*, const u32*, const Columns&, int, int);
+  // For a picture one texel wide, which has no pair of columns to read.
+  void (*acrossOne)(u32*, const u32*, const Columns&, int, int);
   void (*down)(u32*, const u32*, const u32*, u32, int);
   bool vector;  // one pixel's filtering in SSE2
   bool avx2;    // a triangle's pixels sampled four at a time
@@ -629,12 +667,12 @@ struct Kernels {
 
 Kernels kernelsFor(Simd simd) {
   switch (simd) {
-    case Simd::Avx512: return {rowAvx512, acrossAvx512, downAvx512, true, true, true};
-    case Simd::Avx2: return {rowAvx2, acrossAvx2, downAvx2, true, true, false};
-    case Simd::Sse2: return {rowSse2, acrossSse2, downSse2, true, false, false};
+    case Simd::Avx512: return {rowAvx512, acrossAvx512, acrossAvx2, downAvx512, true, true, true};
+    case Simd::Avx2: return {rowAvx2, acrossAvx2, acrossAvx2, downAvx2, true, true, false};
+    case Simd::Sse2: return {rowSse2, acrossSse2, acrossSse2, downSse2, true, false, false};
     case Simd::Plain: break;
   }
-  return {rowPlain, acrossPlain, downPlain, false, false, false};
+  return {rowPlain, acrossPlain, acrossPlain, downPlain, false, false, false};
 }
 
 u32 packed(SDL_Color colour) {
@@ -889,6 +927,8 @@ void drawUpright(const Image& target, const Image* source, const Upright& quad, 
   // Each row of texels is mixed across once for the run's columns and kept while the pixels below
   // still sample it; two such rows mixed down make a row of pixels.
   Columns columns;
+  const bool paired = source->width >= 2;
+  const auto acrossKernel = paired ? kernels.across : kernels.acrossOne;
   u32 mixed[2][kChunk];
   for (int x = box.left; x < box.right; x += kChunk) {
     const int count = std::min(kChunk, box.right - x);
@@ -896,17 +936,22 @@ void drawUpright(const Image& target, const Image* source, const Upright& quad, 
       const Between at = linearIndex(across.at(x + i), source->width);
       columns.left[i] = at.first, columns.right[i] = at.second;
       std::fill_n(columns.weight + 4 * i, 4, static_cast<std::uint16_t>(at.weight));
+      if (paired) placePair(columns, i, at.first, at.second, at.weight, source->width);
     }
     for (int i = count; i % 8 != 0; ++i) {
       columns.left[i] = columns.left[count - 1], columns.right[i] = columns.right[count - 1];
       std::copy_n(columns.weight + 4 * (count - 1), 4, columns.weight + 4 * i);
+      if (paired) {
+        columns.pair[i] = columns.pair[count - 1];
+        columns.pairWeight[i] = columns.pairWeight[count - 1];
+      }
     }
     int held[2] = {-1, -1};
     auto mixedRow = [&](int texelRow, int other) {
       if (held[0] == texelRow) return 0;
       if (held[1] == texelRow) return 1;
       const int slot = held[0] == other ? 1 : 0;
-      kernels.across(mixed[slot], rowOf(*source, texelRow), columns, 0, count);
+      acrossKernel(mixed[slot], rowOf(*source, texelRow), columns, 0, count);
       held[slot] = texelRow;
       return slot;
     };
