@@ -153,6 +153,15 @@ BENCHMARK_CAPTURE(DrawWindowOfQuads, ScaledLinearBlend, 1.37f, 0.f, Blend::Blend
 BENCHMARK_CAPTURE(DrawWindowOfQuads, ShrunkLinearBlend, 0.71f, 0.f, Blend::Blend, Filter::Linear,
                   kWhite)
     ->Apply(Args);
+// As the chimneys' smoke is drawn, tinted and at a size of its own, with the rest of a frame
+// between two.
+BENCHMARK_CAPTURE(DrawWindowOfQuads, ShrunkLinearBlendTintedAfterARest, 0.71f, 0.f, Blend::Blend,
+                  Filter::Linear, SDL_Color{255, 255, 255, 180}, false, 14)
+    ->ArgName("simd")
+    ->Arg(static_cast<int>(Simd::Avx2))
+    ->Arg(static_cast<int>(Simd::Avx512))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearBlend, 1.f, 23.f, Blend::Blend, Filter::Linear,
                   kWhite)
     ->Apply(Args);
