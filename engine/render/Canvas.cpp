@@ -103,6 +103,7 @@ struct SizedCopies {
   std::uint64_t letGo = 0;
   // Let go since the heap was last given back.
   std::size_t bytesLetGo = 0;
+  std::uint64_t sought = 0;
   // Pictures made to be filtered that are sampled nearest for now, being drawn texel for pixel.
   std::unordered_set<Picture*> nearestNow;
 };
@@ -612,13 +613,20 @@ void Canvas::paint() {
   paintWith(nullptr);
 }
 
+std::pair<std::uintptr_t, std::uint64_t> Canvas::heldByPicture(const HeldCopy& held) {
+  return {reinterpret_cast<std::uintptr_t>(held.source), held.serial};
+}
+
 void Canvas::paintWith(Found* found) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   // Good for this paint alone: what it paints may put pictures up.
   std::optional<Readied> readied = std::exchange(readied_, std::nullopt);
   paintingOn_ = false;
   ++paints_;
-  heldAt_ = 0;
+  // What the last paint found, to be looked up by picture.
+  std::swap(heldCopies_, holdingCopies_);
+  holdingCopies_.clear();
+  std::ranges::sort(heldCopies_, std::less{}, heldByPicture);
   copiedThisPaint_ = 0.f;
   if (sizedCopies_ && paints_ % 30 == 0) forgetIdleCopies();
   // A kept picture is painted within the window's frame, which counts itself.
@@ -2194,24 +2202,24 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
   }
   SizedCopies& copies = sizedCopies();
   const std::uint32_t now = SDL_GetTicks();
-  // A paint looks its copies up in the order the last one did, where nothing moved but by whole
-  // pixels: the copy held for this place in that order, if it is this shape's and still there, is
-  // taken without the key hashed and sought, nor the picture's size and filter asked again. Every
-  // quad of a dragged town looked its copy up so in every frame.
-  const std::size_t place = heldAt_++;
-  if (place < heldCopies_.size()) {
-    HeldCopy& held = heldCopies_[place];
-    if (held.copy && held.letGo == copies.letGo && held.source == texture &&
-        held.serial == serial && held.shape == key.shape) {
-      auto* found = static_cast<SizedCopy*>(held.copy);
+  // A copy that the last paint found, if it is this shape's and still there, is taken without the
+  // key hashed and sought, nor the picture's size and filter asked again: it is sought among the
+  // few the last paint found of this picture. They were held by the order the paint looked them
+  // up in, which a paint of other boxes, or a quad come or gone before them, changes: of the
+  // 100-117 copies a dragged, crowded or still town's frame found, 3-21 were found so, and 56-97 of
+  // the others were found by the paint before.
+  const auto same = std::ranges::lower_bound(
+      heldCopies_, heldByPicture({texture, serial, {}, nullptr, 0}), std::less{}, heldByPicture);
+  for (auto held = same;
+       held != heldCopies_.end() && held->source == texture && held->serial == serial; ++held) {
+    if (held->letGo == copies.letGo && held->shape == key.shape) {
+      auto* found = static_cast<SizedCopy*>(held->copy);
       found->lastUsed = now;
       found->paint = paints_;
+      holdingCopies_.push_back(*held);
       return found->texture;
     }
   }
-  if (heldCopies_.size() <= place) heldCopies_.resize(place + 1);
-  HeldCopy& holding = heldCopies_[place];
-  holding.copy = nullptr;
   int texelsAcross = 0, texelsDown = 0;
   int filter = SDL_ScaleModeLinear;
   if (device_->pictureSize(texture, &texelsAcross, &texelsDown) != 0 ||
@@ -2227,9 +2235,10 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
     return nullptr;
   }
   const auto hold = [&](SizedCopy& copy) {
-    holding = {texture, serial, key.shape, &copy, copies.letGo};
+    holdingCopies_.push_back({texture, serial, key.shape, &copy, copies.letGo});
     return copy.texture;
   };
+  ++copies.sought;
   if (const auto found = copies.made.find(key); found != copies.made.end()) {
     found->second.lastUsed = now;
     found->second.paint = paints_;
@@ -2335,6 +2344,10 @@ void Canvas::forgetIdleCopies() {
 
 std::size_t Canvas::sizedCopyBytes() {
   return sizedCopies().bytes;
+}
+
+std::uint64_t Canvas::sizedCopiesSought() {
+  return sizedCopies().sought;
 }
 
 void Canvas::chooseFilter(Picture* texture, const std::vector<Vertex>& quads) {

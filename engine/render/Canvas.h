@@ -244,6 +244,9 @@ class Canvas {
   bool layerPatched() const { return layerPatched_; }
   // What the copies of pictures made at the size a window draws them hold, in bytes.
   static std::size_t sizedCopyBytes();
+  // How many times a copy at the size drawn was sought among all the copies by its picture and
+  // shape, not found among those the canvas's paint before found.
+  static std::uint64_t sizedCopiesSought();
 
  private:
   struct Vertex {
@@ -560,8 +563,9 @@ class Canvas {
   // whenever the quad may have one.
   Picture* sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners, int& width,
                         int& height);
-  // The copies the last paint found, in the order it looked them up: the picture and shape each
-  // was for, the copy as the copies keep it, and their count of copies let go then.
+  // A copy a paint found: the picture and shape it was for, the copy as the copies keep it, and
+  // their count of copies let go then. Those the last paint found, by picture and serial, and
+  // those this paint has found so far.
   struct HeldCopy {
     Picture* source = nullptr;
     std::uint64_t serial = 0;
@@ -569,8 +573,8 @@ class Canvas {
     void* copy = nullptr;
     std::uint64_t letGo = 0;
   };
-  std::vector<HeldCopy> heldCopies_;
-  std::size_t heldAt_ = 0;
+  std::vector<HeldCopy> heldCopies_, holdingCopies_;
+  static std::pair<std::uintptr_t, std::uint64_t> heldByPicture(const HeldCopy& held);
   Picture* makeSizedCopy(Picture* texture, const Vertex* corners, const Box& box, int width,
                          int height);
   void forgetIdleCopies();

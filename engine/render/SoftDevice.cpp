@@ -181,7 +181,7 @@ SoftDevice::SoftDevice(int width, int height)
 // sleeping thread for each took longer than painting some of them. The spin counts pauses, timed
 // once as the painters start, and reads no clock.
 struct SoftDevice::Painters {
-  using Paint = std::function<void(const soft::Clip&)>;
+  using Paint = BandPaint;
 
   explicit Painters(int count) : spins(pausesIn(kSpinning)) {
     for (int i = 0; i < count; ++i) threads.emplace_back([this] { work(); });
@@ -300,8 +300,7 @@ SoftDevice::~SoftDevice() {
   for (Held* held : pictures_) delete held;
 }
 
-void SoftDevice::paintBanded(const soft::Clip& box,
-                             const std::function<void(const soft::Clip&)>& paint) {
+void SoftDevice::paintBanded(const soft::Clip& box, const BandPaint& paint) {
   const bool first = !paintingSince_;
   const long area = long{box.right - box.left} * (box.bottom - box.top);
   const int rows = box.bottom - box.top;
@@ -703,8 +702,28 @@ int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int 
   if (emptyClip(clip)) return 0;
   auto* held = static_cast<Held*>(picture);
   const int count = indices ? indexCount : vertexCount;
-  // All the triangles lie within their vertices' bounds: a large batch is painted in bands.
-  const soft::Clip bounds = intersect(clip, reachOf(vertices, vertexCount, indices, 0, count));
+  // All the triangles lie within their vertices' bounds: a large batch is painted in bands. The
+  // bounds are those of the triangles' reaches together, each worked out once for the bounds and
+  // the damage, where they were worked out for each again: the same pixels, floor and ceiling
+  // taken of the lowest and highest alike.
+  reaches_.clear();
+  std::optional<soft::Clip> reach;
+  const auto join = [&reach](const soft::Clip& box) {
+    // Only a reach of no vertex at all is all zeros.
+    if (box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0) return;
+    reach =
+        !reach ? box
+               : soft::Clip{std::min(reach->left, box.left), std::min(reach->top, box.top),
+                            std::max(reach->right, box.right), std::max(reach->bottom, box.bottom)};
+  };
+  const int whole = count - count % 3;
+  for (int i = 0; i < whole; i += 3) {
+    reaches_.push_back(reachOf(vertices, vertexCount, indices, i, 3));
+    join(reaches_.back());
+  }
+  // Indices past the last whole triangle draw nothing, but the bounds took them in.
+  if (whole < count) join(reachOf(vertices, vertexCount, indices, whole, count - whole));
+  const soft::Clip bounds = intersect(clip, reach.value_or(soft::Clip{0, 0, 0, 0}));
   if (emptyClip(bounds)) return 0;
   const soft::Image pixels = held ? held->image() : soft::Image{};
   const soft::Blend blend = blendOf(held ? held->blend : blend_);
@@ -715,10 +734,16 @@ int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int 
                         band);
   });
   if (target_) return 0;
-  // What the triangles may have changed, each within its bounds.
-  for (int i = 0; i + 2 < count; i += 3) {
-    const soft::Clip box = reachOf(vertices, vertexCount, indices, i, 3);
+  // What the triangles may have changed, each within its bounds; a quad's second triangle, which
+  // reaches what its first does where the quad is upright, once.
+  const soft::Clip* last = nullptr;
+  for (const soft::Clip& box : reaches_) {
     if (emptyClip(box)) continue;
+    if (last && last->left == box.left && last->top == box.top && last->right == box.right &&
+        last->bottom == box.bottom) {
+      continue;
+    }
+    last = &box;
     damage(intersect(clip, box));
   }
   return 0;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -101,11 +100,28 @@ class SoftDevice final : public Device {
   // Notes that the window's pixels changed within the box (already within the window).
   void damage(const soft::Clip& box);
   int drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect* to, bool flipped);
+  // What paints a band of a box: the caller's own function, borrowed for the call that it is
+  // handed to, where a std::function made of each call's function took a block of the heap, some
+  // 170 a dragged frame.
+  class BandPaint {
+   public:
+    // Not explicit: a call hands on its function as it is written.
+    template <class Paint>
+    BandPaint(const Paint& paint)
+        : paint_(&paint), call_([](const void* what, const soft::Clip& band) {
+            (*static_cast<const Paint*>(what))(band);
+          }) {}
+    void operator()(const soft::Clip& band) const { call_(paint_, band); }
+
+   private:
+    const void* paint_;
+    void (*call_)(const void*, const soft::Clip&);
+  };
   // Paints the box, which lies within the target: a large one in bands of rows at once, shared
   // between the game's thread and the device's own painters, so that a frame painting most of the
   // window (a screen's first, or the square's crowd) takes a fraction of the time. The kernels give
   // the same pixels whatever the clip.
-  void paintBanded(const soft::Clip& box, const std::function<void(const soft::Clip&)>& paint);
+  void paintBanded(const soft::Clip& box, const BandPaint& paint);
   // At a present: whether the next frame shares its large boxes from its start.
   void endFrame();
 
@@ -133,6 +149,8 @@ class SoftDevice final : public Device {
   int columns_ = 0, rows_ = 0;
   mutable bool wholeLost_ = true;
   std::vector<SDL_Rect> presented_;
+  // The pixels each triangle of the call being drawn may reach, kept with their room.
+  std::vector<soft::Clip> reaches_;
 
   struct Painters;
   // The threads that paint bands beside the game's, started with the first large box.

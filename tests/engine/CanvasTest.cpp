@@ -4946,3 +4946,43 @@ TEST(Canvas, ACopyHeldFromTheLastPaintIsDrawnOnlyWhileItIsThere) {
   }
   for (int i = 0; i < 4; ++i) paint(Shows::Both, 0);
 }
+
+// A paint takes the copies at the size drawn that the paint before found without seeking them
+// among all the copies, in whatever order it comes to them: after a quad drawn texel for pixel
+// that comes and goes before them, or with the pictures drawn the other way round. Each moves by
+// a pixel to and fro, so that every frame paints it again, and every frame has the pixels of the
+// same frame drawn filtered.
+TEST(Canvas, ACopyThePaintBeforeFoundIsTakenWithoutBeingSoughtInAnyOrder) {
+  constexpr int kSide = 160;
+  struct Pictures {
+    Texture first{gradedPicture(40, 30, true), 1.f}, second{gradedPicture(30, 40, true), 1.f};
+    Texture third{gradedPicture(20, 20, true), 1.f}, small{gradedPicture(24, 24, true), 1.f};
+  } shownPictures, besidePictures;
+  const auto frame = [](Pictures& pictures, int step) {
+    return [&pictures, step](Canvas& canvas) {
+      const auto moved = static_cast<float>(step % 2);
+      canvas.fill({{}, {40, 90, 140, 255}}, {0, 0, kSide, kSide});
+      // Texel for pixel, so that it has no copy to look for.
+      if (step % 3 == 0) canvas.draw(pictures.small, {}, {130, 130, 24, 24});
+      const Rect places[] = {
+          {4 + moved, 6, 61, 43}, {70 + moved, 4, 52, 71}, {8 + moved, 90, 37, 45}};
+      Texture* drawn[] = {&pictures.first, &pictures.second, &pictures.third};
+      for (int i = 0; i < 3; ++i) {
+        const int which = step % 4 < 2 ? i : 2 - i;
+        canvas.draw(*drawn[which], {}, places[which], {0, 0, 0.8f, 0.8f});
+      }
+    };
+  };
+  ProcessorTarget target(kSide), beside(kSide);
+  target.canvas.setSizedCopies(true);
+  std::uint64_t sought = 0;
+  for (int step = 0; step < 16; ++step) {
+    const std::vector<std::uint32_t> shown = target.paint(frame(shownPictures, step));
+    EXPECT_TRUE(shown == beside.paint(frame(besidePictures, step))) << "step " << step;
+    if (step == 5) {
+      ASSERT_GT(Canvas::sizedCopyBytes(), 0u);
+      sought = Canvas::sizedCopiesSought();
+    }
+  }
+  EXPECT_EQ(Canvas::sizedCopiesSought(), sought);
+}

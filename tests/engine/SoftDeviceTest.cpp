@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -493,4 +495,90 @@ TEST(SoftDevice, ACrowdOfTurnedFiguresPaintedInBandsIsEachCallsPixels) {
   // Nearly every figure is large enough to be painted in bands.
   EXPECT_GT(banded, 80);
   EXPECT_TRUE(frame.windowIsTheKernels());
+}
+
+// What a call of triangles hands the screen at the next present: the cells of 16 pixels that each
+// of its triangles may reach within the clip, the box of its vertices a pixel wider, and no more;
+// for upright quads, a quad turned so that its two triangles reach less than its box, triangles
+// far apart in one call, a vertex that is not a number, indices past the last whole triangle, a
+// triangle partly off the window, and a clip.
+TEST(SoftDevice, ACallHandsTheScreenTheCellsEachOfItsTrianglesReaches) {
+  constexpr int kWide = 160, kHigh = 96, kCell = 16;
+  const float nan = std::nanf("");
+  const SDL_Color white{255, 255, 255, 255};
+  struct Case {
+    const char* what;
+    std::vector<SDL_FPoint> at;
+    std::vector<int> indices;
+    std::optional<SDL_Rect> clip;
+  };
+  const std::vector<int> quads = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+  const Case cases[] = {
+      {"two upright quads",
+       {{3, 5}, {40, 5}, {40, 30}, {3, 30}, {70, 50}, {150, 50}, {150, 90}, {70, 90}},
+       quads,
+       {}},
+      {"a quad skewed so that its triangles miss two corners of its box",
+       {{50, 40}, {150, 4}, {90, 46}, {4, 92}},
+       {0, 1, 2, 0, 2, 3},
+       {}},
+      {"triangles far apart", {{2, 2}, {20, 3}, {4, 18}, {130, 70}, {155, 80}, {140, 94}}, {}, {}},
+      {"a vertex that is not a number",
+       {{20, 20}, {nan, 40}, {60, 70}, {100, 10}, {120, 12}, {110, 30}},
+       {},
+       {}},
+      {"indices past the last whole triangle",
+       {{10, 10}, {30, 12}, {12, 40}, {150, 90}},
+       {0, 1, 2, 3, 3},
+       {}},
+      {"a triangle partly off the window", {{-40, -30}, {50, 20}, {20, 200}}, {}, {}},
+      {"a clip",
+       {{3, 5}, {40, 5}, {40, 30}, {3, 30}, {70, 50}, {150, 50}, {150, 90}, {70, 90}},
+       quads,
+       SDL_Rect{20, 10, 90, 60}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    SoftDevice device(kWide, kHigh);
+    device.setDrawColor(0, 0, 0, 255);
+    device.clear();
+    device.present();
+    std::vector<SDL_Vertex> vertices;
+    for (const SDL_FPoint& point : each.at) vertices.push_back({point, white, {0, 0}});
+    if (each.clip) device.setClip(&*each.clip);
+    device.setDrawColor(200, 180, 40, 255);
+    const int count = each.indices.empty() ? static_cast<int>(vertices.size())
+                                           : static_cast<int>(each.indices.size());
+    ASSERT_EQ(device.drawTriangles(nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                   each.indices.empty() ? nullptr : each.indices.data(), count),
+              0);
+    device.present();
+
+    const SDL_Rect limit = each.clip.value_or(SDL_Rect{0, 0, kWide, kHigh});
+    std::vector<bool> expected(std::size_t{kWide / kCell} * (kHigh / kCell)), shown(expected);
+    for (int first = 0; first + 3 <= count; first += 3) {
+      float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+      for (int k = first; k < first + 3; ++k) {
+        const SDL_FPoint& point = each.at[each.indices.empty() ? k : each.indices[k]];
+        if (std::isnan(point.x) || std::isnan(point.y)) continue;
+        left = std::min(left, point.x), right = std::max(right, point.x);
+        top = std::min(top, point.y), bottom = std::max(bottom, point.y);
+      }
+      const int x0 = std::max(static_cast<int>(std::floor(left)), limit.x);
+      const int y0 = std::max(static_cast<int>(std::floor(top)), limit.y);
+      const int x1 = std::min(static_cast<int>(std::ceil(right)) + 1, limit.x + limit.w);
+      const int y1 = std::min(static_cast<int>(std::ceil(bottom)) + 1, limit.y + limit.h);
+      for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x)
+          expected[std::size_t(y / kCell) * (kWide / kCell) + x / kCell] = true;
+      }
+    }
+    for (const SDL_Rect& box : device.presented()) {
+      for (int y = box.y; y < box.y + box.h; ++y) {
+        for (int x = box.x; x < box.x + box.w; ++x)
+          shown[std::size_t(y / kCell) * (kWide / kCell) + x / kCell] = true;
+      }
+    }
+    EXPECT_EQ(shown, expected);
+  }
 }
