@@ -362,6 +362,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   drawCalls_ = 0;
   callsPainted_ = 0;
   pixelsGiven_ = 0.f;
+  cellsAsked_ = 0;
   pixelsBlended_ = 0.f;
   pixelsCleared_ = 0.f;
   handedEarly_ = 0;
@@ -2950,6 +2951,8 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   found.marked.inFrame.assign(frame_.vertices.size() / 4, -1);
   found.marked.inPainted.assign(painted_.vertices.size() / 4, -1);
   found.marked.cells.reserve(marked.cells.size());
+  found.marked.frameTop = topCommand(from);
+  found.marked.paintedTop = topCommandOf(painted_, from);
   const auto damage = [&](const Frame& frame, const Quad& quad) {
     const float area = markDamage(marked, frame, quad, live, &found.marked);
     if (&frame == &frame_ && area > largestArea) {
@@ -3007,6 +3010,10 @@ float Canvas::markDamage(Damage& damage, const Frame& frame, const Quad& quad,
   }
   const bool inFrame = &frame == &frame_;
   const std::size_t index = static_cast<std::size_t>(quad.vertex / 4);
+  if (keep) {
+    const int top = inFrame ? keep->frameTop : keep->paintedTop;
+    if (top < 0 || quad.command >= top) keep = nullptr;
+  }
   if (kept) {
     const std::vector<int>& by = inFrame ? kept->inFrame : kept->inPainted;
     if (index < by.size() && by[index] >= 0 &&
@@ -3200,7 +3207,9 @@ std::vector<Canvas::Box> Canvas::figureBoxes(Damage& damage, const std::vector<B
 }
 
 // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
-// what filtering reaches. Gives the area of that box.
+// what filtering reaches. Gives the area of that box. With `marked`, writes down each cell it
+// marks; without, a cell already marked is not asked again: in the crowded town a drifting
+// cloud's cells before and after its step are most of the same cells.
 float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
                         const Quad& quad, const Texture* texture,
                         std::vector<std::uint32_t>* marked) const {
@@ -3236,10 +3245,13 @@ float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows,
       continue;
     }
     for (int column = left; column < right; ++column) {
+      if (!marked && cells[first + column]) continue;
       const float at = static_cast<float>(column) * kCell, down = static_cast<float>(row) * kCell;
       const Box pixels =
           Box{at - 1.f, down - 1.f, at + kCell + 1.f, down + kCell + 1.f}.intersection(clip);
-      if (!pixels.empty() && laid->mayShowIn(pixels)) {
+      if (pixels.empty()) continue;
+      ++cellsAsked_;
+      if (laid->mayShowIn(pixels)) {
         cells[first + column] = 1;
         if (marked) marked->push_back(static_cast<std::uint32_t>(first + column));
       }
@@ -3475,9 +3487,13 @@ const Canvas::FrameBoxes& Canvas::frameBoxes() {
 }
 
 int Canvas::topCommand(int from) const {
+  return topCommandOf(frame_, from);
+}
+
+int Canvas::topCommandOf(const Frame& frame, int from) const {
   if (topSerial_ == 0) return -1;
-  for (int index = from; index < static_cast<int>(frame_.commands.size()); ++index) {
-    const Batch& batch = frame_.commands[index].batch;
+  for (int index = from; index < static_cast<int>(frame.commands.size()); ++index) {
+    const Batch& batch = frame.commands[index].batch;
     if (batch.texture && batch.serial == topSerial_) return index;
   }
   return -1;

@@ -228,6 +228,9 @@ class Canvas {
   // How many pixels the renderer was given to paint since the frame began: each quad's box within
   // the clip it was painted under, and each copy of a picture of the target.
   float pixelsGiven() const { return pixelsGiven_; }
+  // How many cells of the target a large quad's picture was asked whether it shows in, to find
+  // where a frame differs from the last.
+  int cellsAsked() const { return cellsAsked_; }
   // Of those, how many it was given to blend.
   float pixelsBlended() const { return pixelsBlended_; }
   // How many pixels it was given to clear to the target's colour since the frame began, as a frame
@@ -336,6 +339,10 @@ class Canvas {
   struct MarkedQuads {
     // The cells' grid.
     int columns = 0, rows = 0;
+    // The first command of the top in this frame and in the last painted: the match beneath the
+    // top never takes a quad from there on, nor any where there is no top (-1), so those are not
+    // written down.
+    int frameTop = -1, paintedTop = -1;
     std::vector<int> inFrame, inPainted;
     std::vector<MarkedQuad> quads;
     std::vector<std::uint32_t> cells;
@@ -464,6 +471,7 @@ class Canvas {
                       const std::optional<LayerDamage>& damage);
   // The first command from `from` on that draws the picture chosen as the frame's top, or -1.
   int topCommand(int from) const;
+  int topCommandOf(const Frame& frame, int from) const;
   void chooseTop(int width, int height, int from, const LayerDamage& damage);
   // Copies the source into each box of the target, and paints the commands from `from` to `to`
   // that meet it over that, but for those hidden.
@@ -785,6 +793,7 @@ class Canvas {
   int drawCalls_ = 0;
   int callsPainted_ = 0;
   float pixelsGiven_ = 0.f;
+  mutable int cellsAsked_ = 0;
   float pixelsBlended_ = 0.f;
   float pixelsCleared_ = 0.f;
   std::function<void()> handOn_;

@@ -4207,6 +4207,58 @@ TEST(Canvas, WhatChangedBeneathACloudIsTakenFromTheFramesDamageWithThePixelsOfOn
   expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
 }
 
+// A see-through cloud drifts by a few pixels a frame over the still layer while a walker crosses
+// beneath it, once over enough art to make the cloud the top of what lies beneath and once with
+// nothing else: its cells before the step and after are most of the same cells, and a cell that
+// the cloud before its step marked is not asked again whether the cloud's picture may show there,
+// so each is asked once in a frame. Every frame has the pixels of one drawn afresh.
+TEST(Canvas, ADriftingCloudsCellsAreAskedOnceAFrameWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 12, kCell = 16;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 59), 1.f), field(figurePicture(), 1.f),
+      house(steppedPicture(230, 17), 1.f), cloud(steppedPicture(90, 41), 1.f);
+  const auto cloudAt = [](int step) { return 2.f + 2.5f * static_cast<float>(step); };
+  // The stage's y runs up: the cloud lies over the target's rows 30 to 130.
+  constexpr float kCloudBottom = 30.f, kCloudWidth = 120.f, kCloudHeight = 100.f;
+  for (const bool beneath : {true, false}) {
+    const auto frame = [&, beneath](int step) {
+      return [&, beneath, step](Canvas& canvas) {
+        canvas.draw(ground, {}, {0, 0, kSide, kSide});
+        canvas.draw(haze, {}, {0, 0, kSide, kSide});
+        canvas.draw(walker, {}, {12.f + 4.f * static_cast<float>(step), 60, 16, 16});
+        if (beneath) {
+          canvas.draw(field, {}, {0, 0, kSide, 90});
+          for (const Vec2 place : {Vec2{10, 96}, Vec2{90, 96}}) {
+            canvas.draw(house, {}, {place.x, place.y, 50, 50});
+          }
+        }
+        canvas.draw(cloud, {}, {cloudAt(step), kCloudBottom, kCloudWidth, kCloudHeight});
+        // Gone from the second frame on, it has that frame painted whole and the still layer made.
+        if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      };
+    };
+    expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
+    if (HasFatalFailure()) return;
+
+    ProcessorTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      target.paint(frame(step));
+      if (step < 2) continue;
+      ASSERT_TRUE(target.canvas.paintedInPart()) << "beneath " << beneath << ", step " << step;
+      // The cells that the cloud's box before and after meets, a pixel more each way.
+      const auto cell = [](float at) { return static_cast<int>(at) / kCell; };
+      const float top = static_cast<float>(kSide) - kCloudBottom - kCloudHeight;
+      const int columns =
+          std::min(cell(std::ceil(cloudAt(step) + kCloudWidth) + kCell), kSide / kCell) -
+          cell(std::floor(cloudAt(step - 1)) - 1.f);
+      const int rows = std::min(cell(top + kCloudHeight + kCell), kSide / kCell) - cell(top - 1.f);
+      EXPECT_LE(target.canvas.cellsAsked(), columns * rows)
+          << "beneath " << beneath << ", step " << step;
+      EXPECT_GT(target.canvas.cellsAsked(), 0) << "beneath " << beneath << ", step " << step;
+    }
+  }
+}
+
 // A crowd of walkers, each a figure of small turned parts, crosses the town under a cloud that
 // drifts and stands still by turns: some walk by fractions of a pixel, two pass each other and
 // change places in the drawing order, one sways where it stands and one stands still, and a
