@@ -218,17 +218,8 @@ struct ProcessorTarget {
   }
   ~ProcessorTarget() { Texture::releaseAll(); }
   std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
-    device.setDrawColor(0, 0, 0, 255);
     const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
-    canvas.begin(window, window);
-    draw(canvas);
-    canvas.end();
-    canvas.paint();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
-    device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
-    device.present();
-    canvas.presented();
-    return pixels;
+    return paintFrame(device, canvas, side, side, window, draw);
   }
   int side;
   SoftDevice device;

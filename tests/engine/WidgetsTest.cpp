@@ -13,6 +13,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TableView.h"
 #include "tests/engine/StageTest.h"
+#include "tests/support/TestWindow.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -582,18 +583,10 @@ TEST_F(Widgets, ALabelChangedBetweenFramesDrawsInTheNextAsOneMadeAfresh) {
   struct Target {
     Target() : device(kSide, kSide), canvas(&device) { canvas.presentsKeepTarget(); }
     std::vector<std::uint32_t> paint(Label& label, float density) {
-      device.setDrawColor(0, 0, 0, 255);
       const float points = kSide / density;
-      canvas.begin({0, 0, points, points}, {0, 0, kSide, kSide});
       label.setPosition(points / 2, points / 2);
-      label.render(canvas, {});
-      canvas.end();
-      canvas.paint();
-      std::vector<std::uint32_t> pixels(kSide * kSide);
-      device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4);
-      device.present();
-      canvas.presented();
-      return pixels;
+      return paintFrame(device, canvas, kSide, kSide, {0, 0, points, points},
+                        [&label](Canvas& painting) { label.render(painting, {}); });
     }
     SoftDevice device;
     Canvas canvas;

@@ -35,6 +35,23 @@ inline std::unique_ptr<engine::Device> deviceNamed(SDL_Window* window, std::stri
   return std::make_unique<engine::SdlDevice>(renderer);
 }
 
+// One frame of `draw` painted by `painting` over black, `stage` (in points) shown over the
+// device's `width` x `height` pixels, read back and then presented.
+inline std::vector<std::uint32_t> paintFrame(engine::Device& device, engine::Canvas& painting,
+                                             int width, int height, const engine::Rect& stage,
+                                             const std::function<void(engine::Canvas&)>& draw) {
+  device.setDrawColor(0, 0, 0, 255);
+  painting.begin(stage, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+  draw(painting);
+  painting.end();
+  painting.paint();
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+  device.present();
+  painting.presented();
+  return pixels;
+}
+
 // A hidden window of SDL's offscreen video, painted by the device of that name with a canvas that
 // paints it a frame at a time, as the game's window is painted. No canvas where there is no such
 // device. What it made goes in the order the game lets it go: the canvas, every picture, the
