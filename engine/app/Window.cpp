@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -281,6 +283,7 @@ Window::Window(const Options& options) : offscreen_(options.offscreen) {
     device_ = std::make_unique<SdlDevice>(renderer_);
   }
   canvas_ = Canvas(device_.get());
+  connection_ = displayConnection(window_);
   // The window's surface keeps its pixels from one present to the next.
   if (soft_) canvas_.presentsKeepTarget();
   canvas_.setHoldStill(!options.offscreen);
@@ -497,7 +500,46 @@ void Window::handleInput(bool& tapped, bool& released) {
   }
 }
 
+namespace {
+
+// What ends a frame's wait at once: the pointer's moves wait, as a hand on the mouse would
+// otherwise run frames out of step.
+bool answeredAtOnce(const SDL_Event& event) {
+  return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+         event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT || event.type == SDL_QUIT;
+}
+
+}  // namespace
+
 void Window::waitForFrame(PresentPace::Clock::time_point next) {
+  using namespace std::chrono;
+  if (connection_ < 0) return waitForFrameInSdl(next);
+  // Under X11 the wait is one poll of the server's connection until the frame is due, to the
+  // nanosecond. SDL's wait, in whole milliseconds, was followed by a sleep for the rest, two wakes
+  // a frame where one does, and it read the connection some 16 times a frame, finding nothing each
+  // time, where a pump reads it about 6. What the present's round trip read off the connection
+  // meanwhile is taken into SDL's queue first, as the poll would not see it.
+  SDL_PumpEvents();
+  for (;;) {
+    for (SDL_Event event;
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {
+      waiting_.push_back(event);
+      if (answeredAtOnce(event)) return;
+    }
+    const auto left = duration_cast<nanoseconds>(next - PresentPace::Clock::now());
+    if (left.count() <= 0) return;
+    const timespec until{static_cast<time_t>(left.count() / 1'000'000'000),
+                         static_cast<long>(left.count() % 1'000'000'000)};
+    pollfd connection{connection_, POLLIN, 0};
+    const int ready = ppoll(&connection, 1, &until, nullptr);
+    if (ready == 0) return;
+    // A signal (SIGINT, SIGTERM) is SDL's to turn into a close, in the pump.
+    if (ready < 0 && errno != EINTR) return waitForFrameInSdl(next);
+    SDL_PumpEvents();
+  }
+}
+
+void Window::waitForFrameInSdl(PresentPace::Clock::time_point next) {
   using namespace std::chrono;
   for (;;) {
     const auto left = floor<milliseconds>(next - PresentPace::Clock::now());
@@ -506,11 +548,7 @@ void Window::waitForFrame(PresentPace::Clock::time_point next) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 0) continue;
     waiting_.push_back(event);
-    // The pointer's moves wait: a hand on the mouse would otherwise run frames out of step.
-    const bool answered = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                          event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT ||
-                          event.type == SDL_QUIT;
-    if (answered) return;
+    if (answeredAtOnce(event)) return;
   }
 }
 

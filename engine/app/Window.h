@@ -100,6 +100,8 @@ class Window {
   // Sleeps until `next`, or until a press, a release or a key comes: a click is answered in the
   // picture after it, not up to a frame later. What comes meanwhile waits for the frame.
   void waitForFrame(PresentPace::Clock::time_point next);
+  // The same through SDL's own wait, where the window has no X11 connection of its own.
+  void waitForFrameInSdl(PresentPace::Clock::time_point next);
   // A release left for the next frame, its press handled and shown.
   bool releaseWaiting() const;
   // Puts the window on the screen, once its first picture is painted.
@@ -132,6 +134,8 @@ class Window {
   Vec2 toStage(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
+  // The window's connection to its X server (displayConnection), or -1.
+  int connection_ = -1;
   // Whether this window chose SDL's offscreen video, for itself alone.
   bool offscreen_ = false;
   SDL_Renderer* renderer_ = nullptr;

@@ -70,10 +70,21 @@ bool windowManagerFillsScreen(SDL_Window* window) {
   return !x || listsFullscreen(*x, info.info.x11.display);
 }
 
+int displayConnection(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
+  return ConnectionNumber(info.info.x11.display);
+}
+
 #else
 
 bool windowManagerFillsScreen(SDL_Window*) {
   return true;
+}
+
+int displayConnection(SDL_Window*) {
+  return -1;
 }
 
 #endif

@@ -9,4 +9,8 @@ namespace engine {
 // takes the window for the screen's size from then on and the game draws for it.
 bool windowManagerFillsScreen(SDL_Window* window);
 
+// The file descriptor of the window's connection to its X server, which becomes readable as the
+// server sends it anything; -1 under another video driver.
+int displayConnection(SDL_Window* window);
+
 }  // namespace engine
