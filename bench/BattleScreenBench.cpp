@@ -31,7 +31,7 @@ void FullBattleFrame(benchmark::State& state) {
       break;
     }
     // Neither side may fall.
-    for (Team* side : {leader.team, leader.team->Opponents()}) {
+    for (Team* side : {static_cast<Team*>(leader.team), leader.team->Opponents()}) {
       for (HeroAttr& group : side->groups) {
         if (group.maxHp > 0) group.hp = group.maxHp = 1'000'000;
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +182,10 @@ class Team {
   Team* opponents_ = nullptr;
   bool inControl_ = false;
   std::vector<CombatUnit*> members_;
+  // The count of units' changes of side when the slots were last looked over for leavers, or
+  // kUnlooked after the slots were filled anew.
+  std::uint64_t lookedAtChanges_ = kUnlooked;
+  static constexpr std::uint64_t kUnlooked = UINT64_MAX;
   std::vector<std::unique_ptr<Monster>> monsters_;
   std::vector<CombatUnit*> actors_;  // those of the acting group who took their turn
 };

@@ -58,10 +58,12 @@ void Team::Place(CombatUnit& unit, int slot) {
   unit.team = this;
   unit.battlePosition = slot;
   members_[slot] = &unit;
+  lookedAtChanges_ = kUnlooked;
 }
 
 void Team::InitPositon() {
   members_.assign(kSlots, nullptr);
+  lookedAtChanges_ = kUnlooked;
   std::vector<Hero*> unplaced;
   for (Hero* hero : EntityManager::Instance().GetTeamMembers(field_->id)) {
     if (hero->IsTracing()) field_->followed = true;
@@ -96,6 +98,7 @@ int Team::ChooseSlot(const Hero& hero) const {
 
 void Team::InitPositon(const std::vector<int>& monsterIds) {
   members_.assign(kSlots, nullptr);
+  lookedAtChanges_ = kUnlooked;
   monsters_.clear();
   for (int slot = 0; slot < kSlots; ++slot) {
     if (monsterIds.at(slot) == Monster::kNone) continue;
@@ -123,6 +126,7 @@ void Team::RevisePositon(bool heroSide) {
   const int groupCount = static_cast<int>(revised.size()) / kGroupSize;
   members_ = std::move(revised);
   members_.resize(kSlots);
+  lookedAtChanges_ = kUnlooked;
 
   if (heroSide && groupCount > 0 && field_->IsShownOnHud()) {
     BattleView::Instance().ArrangeHeroBars(groupCount);
@@ -130,6 +134,9 @@ void Team::RevisePositon(bool heroSide) {
 }
 
 void Team::DropLeavers() {
+  // Nobody has left a side since the slots were last looked over: none holds a leaver.
+  if (lookedAtChanges_ == SideLink::Changes()) return;
+  lookedAtChanges_ = SideLink::Changes();
   for (CombatUnit*& unit : members_) {
     if (unit && unit->team != this) unit = nullptr;
   }

@@ -151,7 +151,8 @@ void UnitAction::HealSelf(int amount) const {
 
 Team* UnitAction::TargetOf(const skillConfig::Effect& effect) const {
   if (effect.side == kOpponents) return unit_.team->Opponents();
-  return effect.side == kOwnSide ? unit_.team : nullptr;
+  if (effect.side == kOwnSide) return unit_.team;
+  return nullptr;
 }
 
 void UnitAction::Show(const skillConfig& skill) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,27 @@ struct PendingEffect {
   int targetRange = -1;
 };
 
+// A unit's side, read as the Team* it holds. Every change of side is counted, so that a side can
+// tell whether any unit may have left it since it last looked, without looking at each.
+class SideLink {
+ public:
+  SideLink() = default;
+  SideLink& operator=(Team* side) {
+    if (side != side_) ++changes_;
+    side_ = side;
+    return *this;
+  }
+  operator Team*() const { return side_; }
+  Team* operator->() const { return side_; }
+  Team& operator*() const { return *side_; }
+  // How many times any unit has changed its side.
+  static std::uint64_t Changes() { return changes_; }
+
+ private:
+  Team* side_ = nullptr;
+  static inline std::uint64_t changes_ = 0;
+};
+
 // What a unit last did in battle.
 enum class BattleAction { Attacking = 0, Dead = 1, Defending = 2, None = 6 };
 
@@ -58,7 +80,7 @@ class CombatUnit : public EntityBase {
   // Refills `effects` (buff kind -> sum) from the buffs that still have turns left.
   static void CalBuffer(const std::vector<buffer_>& buffs, std::map<int, int>& effects);
 
-  Team* team = nullptr;     // Its side, while a battle runs.
+  SideLink team;            // Its side, while a battle runs.
   int battlePosition = -1;  // Formation cell 0..8, or -1.
   BattleAction battleAction = BattleAction::None;
   HeroAttr attr;

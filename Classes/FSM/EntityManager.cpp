@@ -66,6 +66,9 @@ Hero& EntityManager::RegisterEntity(std::unique_ptr<Hero> hero, bool isNew) {
   }
   busy_ = true;
   heroes_.emplace(added.ID(), std::move(hero));
+  const auto place = std::ranges::lower_bound(walk_, added.ID(), {}, &Hero::ID);
+  if (place - walk_.begin() <= walked_) ++walked_;
+  walk_.insert(place, &added);
   roster_.heroes.emplace(added.ID(), &added);
   if (isNew) CountTowardAchievements(added);
   busy_ = false;
@@ -80,6 +83,9 @@ void EntityManager::RemoveEntity(Hero* hero, bool deferred) {
   // Its id may have passed to a newcomer already.
   if (GetEntityFromID(hero->ID()) != hero) return;
   UserData::deleteValueForKey(Hero::RecordKey(hero->ID()));
+  const auto place = std::ranges::lower_bound(walk_, hero->ID(), {}, &Hero::ID);
+  if (place - walk_.begin() <= walked_) --walked_;
+  walk_.erase(place);
   departed_.push_back(std::move(heroes_.extract(hero->ID()).mapped()));
   roster_.heroes.erase(hero->ID());
   // Its id goes to the next newcomer, whom the view must not start following.
@@ -88,12 +94,19 @@ void EntityManager::RemoveEntity(Hero* hero, bool deferred) {
 
 void EntityManager::Update(float dt) {
   if (busy_) return;
-  for (const auto& [id, hero] : heroes_) hero->Update(dt);
+  // Every step reads the tick's time, and one who does not step would have set it all the same.
+  if (!walk_.empty()) Hero::s_hero_update_dt = dt;
+  for (walked_ = 0; walked_ < std::ssize(walk_); ++walked_) {
+    Hero* hero = walk_[walked_];
+    if (hero->Steps()) hero->Update(dt);
+  }
+  walked_ = kNotWalking;
   for (Hero* hero : std::exchange(removalQueue_, {})) RemoveEntity(hero, false);
 }
 
 void EntityManager::Delete() {
   removalQueue_.clear();
+  walk_.clear();
   heroes_.clear();
   roster_.heroes.clear();
   departed_.clear();

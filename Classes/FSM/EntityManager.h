@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,12 @@ class EntityManager {
   void RepairSpecialHeroes();
 
   HeroMap heroes_;
+  // The same adventurers by ascending id, which the tick walks, and the place the walk is at while
+  // it runs: one who joins or leaves mid-walk moves it, so that the walk steps whom the map's order
+  // would step.
+  std::vector<Hero*> walk_;
+  std::ptrdiff_t walked_ = kNotWalking;
+  static constexpr std::ptrdiff_t kNotWalking = -1;
   HeroRoster& roster_ = HeroRoster::Instance();  // The same adventurers, for them to look up.
   std::vector<std::unique_ptr<Hero>> departed_;  // Screens and battles may still hold them.
   std::vector<Hero*> removalQueue_;

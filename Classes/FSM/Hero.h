@@ -136,6 +136,9 @@ class Hero final : public CombatUnit {
   }
   bool IsDismissed() const { return GetEmployment() == Employment::kDismissed; }
   bool IsOnExpedition() const { return mission < 0; }
+  // False when its step does nothing: away on an expedition, or in a state that only waits, as a
+  // fight's states wait for the battle that steps them.
+  bool Steps() const { return !IsOnExpedition() && fsm_->Executes(); }
 
   // ---- The save record (HeroSave.cpp, and its stored form in HeroRecord.cpp)
 

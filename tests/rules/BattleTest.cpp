@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "Classes/Battle/Floors.h"
@@ -243,6 +244,35 @@ TEST_F(BattleTest, AnAdventurerTakenOutOfAFightIsLeftAlone) {
   FightUntil(battle, [] { return false; });
   EXPECT_EQ(leaver.GetFSM()->CurrentState(), atHome);
   EXPECT_EQ(leaver.battleResult, BattleResult::Pending);
+}
+
+TEST_F(BattleTest, ASideLetsGoOfWhoeverLeftItAtItsNextStepHoweverLongItFoughtWithNone) {
+  Join(0, HeroClass::kWarrior, 30);
+  Hero& leaver = Join(1, HeroClass::kWarrior, 30);
+  Hero& turncoat = Join(2, HeroClass::kWarrior, 30);
+  Start(kForestRoad);
+  const auto holds = [&](const Hero& hero) {
+    const Battle* battle = battles.GetBattleFromID(Leader().ID());
+    return battle && std::ranges::count(battle->heroTeam->Members(), &hero) == 1;
+  };
+  const auto step = [&](int steps) {
+    for (int i = 0; i < steps; ++i) battles.Update(kStep);
+  };
+  step(5);
+  ASSERT_TRUE(holds(leaver) && holds(turncoat));
+
+  leaver.SetDefault();
+  step(1);
+  EXPECT_FALSE(holds(leaver));
+  EXPECT_TRUE(holds(turncoat));
+  step(5);
+  ASSERT_TRUE(holds(turncoat));
+
+  // Put on another side, not out of every side.
+  turncoat.team = battles.GetBattleFromID(Leader().ID())->monsterTeam.get();
+  step(1);
+  EXPECT_FALSE(holds(turncoat));
+  turncoat.team = nullptr;
 }
 
 TEST_F(BattleTest, ASavedBattleGoesOnFromItsFloor) {

@@ -1,7 +1,16 @@
+#include <functional>
 #include <limits>
+#include <map>
+#include <typeinfo>
+#include <utility>
 
+#include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/Game_State/State_Expedition.h"
+#include "Classes/FSM/Game_State/State_Hotel.h"
+#include "Classes/FSM/Game_State/State_Plaza.h"
+#include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/FSM/HeroPlaza.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/FSM/State/MessageDispatcher.h"
@@ -33,6 +42,117 @@ TEST(StateMachine, ExitsThenEntersExceptWhereThereIsNothingToExit) {
   machine.Update(1);
   EXPECT_EQ(trace, "+a-a+ab");
   EXPECT_FALSE(machine.isInState(Traced<'a'>::Instance()));
+}
+
+struct Quiet final : SingleState<Quiet, std::string> {};
+
+// Enters the quiet state straight from its own Enter.
+struct Passing final : SingleState<Passing, std::string> {
+  void Enter(std::string* trace) override {
+    *trace += "+p";
+    machine->ChangeState(Quiet::Instance());
+  }
+  void Execute(std::string* trace) override { *trace += 'p'; }
+  StateMachine<std::string>* machine = nullptr;
+};
+
+TEST(StateMachine, StepsOnlyAStateWhoseExecuteDoesSomethingHoweverItWasEntered) {
+  // A fight's states wait for the battle; a state of its own step, or of a base that has one, or
+  // one that a further class could override, is stepped.
+  const std::vector<std::pair<const State<Hero>*, bool>> states = {
+      {&HeroBattling::Attack::Instance(), false},
+      {&HeroBattling::Defence::Instance(), false},
+      {&HeroBattling::Dead::Instance(), false},
+      {&HeroBattling::Idel::Instance(), false},
+      {&PersonWalk::Instance(), true},
+      {&InPlaza::Instance(), true},
+      {&InBattle::Instance(), true},
+      {&OutHotel::Instance(), true}};
+  for (const auto& [state, executes] : states) {
+    EXPECT_EQ(state->Executes(), executes) << typeid(*state).name();
+  }
+  EXPECT_TRUE(Traced<'a'>::Instance().Executes());
+
+  std::string trace;
+  StateMachine<std::string> machine(&trace);
+  Passing::Instance().machine = &machine;
+  EXPECT_FALSE(machine.Executes());
+  machine.SetCurrentState(Traced<'a'>::Instance());
+  machine.Update(1);
+  machine.SetCurrentState(Quiet::Instance());
+  EXPECT_FALSE(machine.Executes());
+  machine.ChangeState(Traced<'b'>::Instance());
+  machine.Update(1);
+  machine.ChangeState(Passing::Instance());
+  EXPECT_FALSE(machine.Executes());
+  machine.Update(1);
+  machine.SetCurrentState(Traced<'c'>::Instance());
+  machine.Update(1);
+  EXPECT_EQ(trace, "a+bb-b+pc");
+}
+
+// Writes down who steps, and once does what the test asks at the step of the one it names.
+struct Scripted final : SingleState<Scripted, Hero> {
+  void Execute(Hero* hero) override {
+    stepped.push_back(hero->ID());
+    if (const auto found = onStep.find(hero->ID()); found != onStep.end()) {
+      const std::function<void()> action = std::move(found->second);
+      onStep.erase(found);
+      action();
+    }
+  }
+  std::vector<int> stepped;
+  std::map<int, std::function<void()>> onStep;
+};
+
+TEST_F(HeroRules, TheTickStepsWhomTheRegistrysOrderWouldAsTheyJoinLeaveSetOutAndComeBack) {
+  EntityManager& registry = EntityManager::Instance();
+  Scripted& script = Scripted::Instance();
+  std::vector<Hero*> heroes;
+  for (int i = 0; i < 6; ++i) {
+    heroes.push_back(&Adventurer());
+    heroes.back()->GetFSM()->SetCurrentState(script);
+  }
+  Hero& first = *heroes[0];
+  Hero& leaver = *heroes[1];
+  Hero& away = *heroes[2];
+  Hero& fighter = *heroes[3];
+  away.mission = -1;
+  fighter.GetFSM()->SetCurrentState(HeroBattling::Attack::Instance());
+  ASSERT_EQ(first.ID(), 2);
+
+  script.stepped.clear();
+  Hero::s_hero_update_dt = 0.f;
+  registry.Update(0.25f);
+  EXPECT_THAT(script.stepped, ElementsAre(2, 3, 6, 7));
+  EXPECT_EQ(Hero::s_hero_update_dt, 0.25f);
+
+  // At the first one's step: one joins behind and one ahead of it, the next one leaves, the one
+  // away comes back and the fighter's battle lets it go; the last sets out. At the fighter's
+  // step the one who joined behind leaves again.
+  script.onStep[first.ID()] = [&] {
+    for (const int id : {1, registry.GetMaxId() + 1}) {
+      registry.RegisterEntity(std::make_unique<Hero>(id, HeroClass::kAdventurer, -1), false)
+          .GetFSM()
+          ->SetCurrentState(script);
+    }
+    registry.RemoveEntity(&leaver, false);
+    away.mission = 0;
+    fighter.GetFSM()->SetCurrentState(script);
+    heroes[5]->mission = -2;
+  };
+  script.onStep[fighter.ID()] = [&] { registry.RemoveEntity(registry.GetEntityFromID(1), false); };
+  script.stepped.clear();
+  registry.Update(0.5f);
+  EXPECT_THAT(script.stepped, ElementsAre(2, 4, 5, 6, 8));
+  script.stepped.clear();
+  registry.Update(0.5f);
+  EXPECT_THAT(script.stepped, ElementsAre(2, 4, 5, 6, 8));
+
+  // With everyone away the tick still hands its time to the states.
+  for (const auto& [id, hero] : registry.Entities()) hero->mission = -1;
+  registry.Update(0.75f);
+  EXPECT_EQ(Hero::s_hero_update_dt, 0.75f);
 }
 
 TEST_F(HeroRules, DelayedTelegramsWaitAndAreNotQueuedTwice) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 struct Telegram;
 
 // One state of an actor of type T. A state holds no data: everything lives in the owner.
@@ -13,6 +15,8 @@ class State {
   virtual void Exit(T* owner) = 0;
   // True when the state handled the message.
   virtual bool OnMessage(T* owner, const Telegram& message) = 0;
+  // False when Execute does nothing, so that an actor in this state need not be stepped.
+  virtual bool Executes() const { return true; }
 };
 
 // Gives a state its one instance and does nothing wherever it has nothing to say:
@@ -29,4 +33,10 @@ class SingleState : public State<T> {
   void Execute(T*) override {}
   void Exit(T*) override {}
   bool OnMessage(T*, const Telegram&) override { return false; }
+  // A state that keeps the Execute above steps nothing; one that a further class could override
+  // is taken to step.
+  bool Executes() const override {
+    return !std::is_final_v<Self> ||
+           !std::is_same_v<decltype(&Self::Execute), void (SingleState::*)(T*)>;
+  }
 };

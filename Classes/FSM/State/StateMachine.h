@@ -13,19 +13,25 @@ class StateMachine {
   virtual ~StateMachine() = default;
 
   // Neither the old state's Exit nor the new one's Enter runs.
-  void SetCurrentState(State<T>& state) { current_ = &state; }
+  void SetCurrentState(State<T>& state) {
+    current_ = &state;
+    executes_ = state.Executes();
+  }
 
   // Takes effect at once, even when `state` is current already.
   void ChangeState(State<T>& state) {
     if (current_) current_->Exit(owner_);
     current_ = &state;
+    executes_ = state.Executes();
     state.Enter(owner_);
   }
 
   // The states read the time step from their owner.
   void Update(float /*dt*/) const {
-    if (current_) current_->Execute(owner_);
+    if (executes_) current_->Execute(owner_);
   }
+  // False while the current state's Execute does nothing, or there is none.
+  bool Executes() const { return executes_; }
 
   bool HandleMessage(const Telegram& message) const {
     return current_ && current_->OnMessage(owner_, message);
@@ -39,4 +45,5 @@ class StateMachine {
  private:
   T* const owner_;
   State<T>* current_ = nullptr;
+  bool executes_ = false;
 };
