@@ -241,7 +241,8 @@ void DrawWindowOfFiguresFromManySheets(benchmark::State& state) {
         const double cover = std::clamp((kSheet * 0.48 - r) / 3.0, 0.0, 1.0);
         const auto alpha = static_cast<std::uint32_t>(std::lround(cover * 255));
         sheets[n][y * kSheet + x] = alpha << 24 | static_cast<std::uint32_t>((x + n) & 255) << 16 |
-                                    static_cast<std::uint32_t>(y) << 8 | static_cast<std::uint32_t>(n);
+                                    static_cast<std::uint32_t>(y) << 8 |
+                                    static_cast<std::uint32_t>(n);
       }
     }
   }

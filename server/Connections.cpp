@@ -279,8 +279,8 @@ Connection::Step sendAnswer(Connection& connection) {
     const std::size_t left = connection.answer.size() - connection.answerSent;
     if (connection.ssl) {
       // Tried again with the same bytes after a want, as TLS asks.
-      const int count = SSL_write(connection.ssl, from,
-                                  static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
+      const int count =
+          SSL_write(connection.ssl, from, static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
       if (count > 0) {
         connection.answerSent += static_cast<std::size_t>(count);
         continue;

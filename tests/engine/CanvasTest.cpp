@@ -302,8 +302,8 @@ void expectPaintedAsAfresh(int side, const std::vector<std::vector<std::uint32_t
 void expectPaintedAsAfreshByEveryRenderer(int side, int steps, const Frame& frame) {
   expectPaintedAsAfresh<SoftwareTarget>(side, paintedInTurn<SoftwareTarget>(side, steps, frame),
                                         frame, "software");
-  expectPaintedAsAfresh<ProcessorTarget>(
-      side, paintedInTurn<ProcessorTarget>(side, steps, frame), frame, "processor");
+  expectPaintedAsAfresh<ProcessorTarget>(side, paintedInTurn<ProcessorTarget>(side, steps, frame),
+                                         frame, "processor");
   const auto inGl = paintedInTurn<OpenGLTarget>(side, steps, frame);
   ASSERT_EQ(inGl.size(), static_cast<std::size_t>(steps));
   expectPaintedAsAfresh<OpenGLTarget>(side, inGl, frame, "OpenGL");
@@ -757,9 +757,8 @@ TEST(Canvas, PicturesDecodedAheadComeInTheOwnDevicesOrderAndDrawTheirOwnPixelsOn
     ASSERT_TRUE(Texture::decodersAtRest());
   };
 
-  std::vector<std::uint32_t> wanted = ProcessorTarget(kSide * kPictures).paint([&](Canvas& canvas) {
-    drawAll(canvas, given);
-  });
+  std::vector<std::uint32_t> wanted =
+      ProcessorTarget(kSide * kPictures).paint([&](Canvas& canvas) { drawAll(canvas, given); });
   ASSERT_EQ(wanted.size() - static_cast<std::size_t>(std::ranges::count(wanted, 0xff000000u)),
             std::size_t{kSide} * kSide * kPictures)
       << "all drawn";
@@ -2321,9 +2320,10 @@ TEST(Canvas, WhatGoesUpBeneathAndAwayGivesItsRoomBackToTheNext) {
     poses.push_back(std::make_unique<Texture>(folder / name));
     ASSERT_TRUE(poses.back()->refill(folder / name));
   }
-  Texture map(Pixels{kSide, kSide,
-                     std::vector<Color>(static_cast<std::size_t>(kSide) * kSide, {10, 200, 10, 255})},
-              1.f);
+  Texture map(
+      Pixels{kSide, kSide,
+             std::vector<Color>(static_cast<std::size_t>(kSide) * kSide, {10, 200, 10, 255})},
+      1.f);
   SoftwareTarget target(kSide);
   const Rect whole{0, 0, kSide, kSide};
   // Frames of the given poses beneath the map, each presented, then the time between frames.
@@ -4690,12 +4690,18 @@ TEST(Canvas, WhatReadyingAFrameFindsHiddenServesItsOwnPaintAloneWithThePixelsOfO
   // The leaf lies at 20-40, the picture never put up at 30-46; the lid, 70 square and moved in
   // every frame, covers both from 10 or 12, and neither from 36 on.
   const Step steps[] = {
-      {{60, 60}, false, kAtOnce},          {{10, 10}, true, kAtOnce},
-      {{12, 10}, true, kAtOnce},           {{10, 12}, true, kAtOnce},
-      {{40, 40}, false, kAtOnce},          {{12, 12}, true, kAtOnce},
-      {{10, 10}, true, kLeftUnpainted},    {{38, 38}, false, kAtOnce},
-      {{36, 36}, false, kHeldThenFinished}, {{10, 10}, true, kAtOnce},
-      {{12, 10}, true, kHeldThenFinished}, {{38, 40}, false, kAtOnce},
+      {{60, 60}, false, kAtOnce},
+      {{10, 10}, true, kAtOnce},
+      {{12, 10}, true, kAtOnce},
+      {{10, 12}, true, kAtOnce},
+      {{40, 40}, false, kAtOnce},
+      {{12, 12}, true, kAtOnce},
+      {{10, 10}, true, kLeftUnpainted},
+      {{38, 38}, false, kAtOnce},
+      {{36, 36}, false, kHeldThenFinished},
+      {{10, 10}, true, kAtOnce},
+      {{12, 10}, true, kHeldThenFinished},
+      {{38, 40}, false, kAtOnce},
   };
   constexpr int kSteps = static_cast<int>(std::size(steps));
   for (const bool layered : {true, false}) {

@@ -475,9 +475,9 @@ TEST(Raster, PicturesOfEveryWidthAreMixedAcrossToThePlainPathsBits) {
           const Words plain = drawn(Simd::Plain);
           for (const Simd path : paths) {
             ASSERT_EQ(drawn(path), plain)
-                << "path " << static_cast<int>(path) << ", " << width << " texels wide, "
-                << scale << " pixels a texel, from " << reach[0] << " to " << reach[1]
-                << ", blend " << static_cast<int>(blend);
+                << "path " << static_cast<int>(path) << ", " << width << " texels wide, " << scale
+                << " pixels a texel, from " << reach[0] << " to " << reach[1] << ", blend "
+                << static_cast<int>(blend);
           }
         }
       }

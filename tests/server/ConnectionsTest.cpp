@@ -430,7 +430,8 @@ TEST(ConnectionsIdleTest, AnIdleServerSleepsUntilAClientComesAndStopsAtOnce) {
     std::this_thread::sleep_for(milliseconds(1000));
     long woken = 0;
     for (const auto& [thread, sleeps] : sleepsByThread()) {
-      if (!before.contains(thread) && resting.contains(thread)) woken += sleeps - resting.at(thread);
+      if (!before.contains(thread) && resting.contains(thread))
+        woken += sleeps - resting.at(thread);
     }
     EXPECT_LE(woken, 2);
   }

@@ -91,9 +91,8 @@ TEST(DatabaseTest, AFileThatCannotBeWrittenIsRefusedAtTheOpen) {
           const Database opened(folder / "server.db");
           std::_Exit(1);
         } catch (const std::runtime_error& refused) {
-          std::_Exit(std::string(refused.what()).find("cannot be written") != std::string::npos
-                         ? 0
-                         : 3);
+          std::_Exit(
+              std::string(refused.what()).find("cannot be written") != std::string::npos ? 0 : 3);
         }
       },
       testing::ExitedWithCode(0), "");

@@ -694,7 +694,8 @@ TEST_F(Trading, TheLongestNamesOfTheGoodsStayInTheirPlaces) {
           EXPECT_THAT(drive::textFaults(), IsEmpty()) << screen;
         };
         // The warehouse tells of the piece chosen, one at a time.
-        const int picks = screen == "UIHouseBag" ? std::ranges::count(longest, slot, &itemConfig::slot) : 0;
+        const int picks =
+            screen == "UIHouseBag" ? std::ranges::count(longest, slot, &itemConfig::slot) : 0;
         look();
         for (int n = 1; n <= picks; ++n) {
           Play(fmt::format("tap UIHouseBagItem.OnClick {}\nwait 0.3", n));

@@ -12,7 +12,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,9 +63,9 @@ int throughTheSurface(SDL_Window* window, const char* path, double seconds) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   SDL_Surface* loaded = IMG_Load(path);
   SDL_Surface* picture =
-      surface && loaded ? SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32,
-                                                         surface->format->format)
-                        : nullptr;
+      surface && loaded
+          ? SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, surface->format->format)
+          : nullptr;
   if (!picture || SDL_BlitScaled(loaded, nullptr, picture, nullptr) != 0) {
     std::fprintf(stderr, "window-floor: %s\n", SDL_GetError());
     return 1;
@@ -75,8 +74,9 @@ int throughTheSurface(SDL_Window* window, const char* path, double seconds) {
   const int width = surface->w, height = surface->h;
   std::vector<Uint32> twice(static_cast<std::size_t>(width) * 2 * height);
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(picture->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * picture->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const char*>(picture->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * picture->pitch);
     std::memcpy(&twice[std::size_t(y) * width * 2], row, std::size_t(width) * 4);
     std::memcpy(&twice[std::size_t(y) * width * 2 + width], row, std::size_t(width) * 4);
   }

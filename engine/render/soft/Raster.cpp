@@ -1046,8 +1046,8 @@ RASTER_AVX2 inline Pairs placePairsAvx2(__m256i fixed, __m256i lastPair, __m128i
   const __m256i zero = _mm256_setzero_si256();
   const __m256i index = _mm256_srai_epi32(fixed, 8);
   const __m256i place = _mm256_max_epi32(_mm256_min_epi32(index, lastPair), zero);
-  const __m256i weight = _mm256_blendv_epi8(_mm256_and_si256(fixed, byte), whole,
-                                            _mm256_cmpgt_epi32(index, lastPair));
+  const __m256i weight =
+      _mm256_blendv_epi8(_mm256_and_si256(fixed, byte), whole, _mm256_cmpgt_epi32(index, lastPair));
   const __m256i held = _mm256_andnot_si256(_mm256_cmpgt_epi32(zero, index), weight);
   return {_mm256_or_si256(_mm256_slli_epi32(held, 16), _mm256_sub_epi32(whole, held)),
           _mm_add_epi32(_mm_mullo_epi32(_mm256_extracti128_si256(place, 1), stride),
@@ -1073,9 +1073,8 @@ RASTER_AVX2 inline __m128i mixPairsAvx2(const Image& source, __m128i at, __m256i
   const __m256i upper = rowPairs(0);
   const __m256i lower = rowPairs(source.stride);
   // Each channel of the pair side by side: the first pixel of each half, then the second.
-  const __m256i firsts =
-      _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, 0, -1, 4, -1, 1, -1,
-                       5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
+  const __m256i firsts = _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, 0,
+                                          -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
   const __m256i seconds =
       _mm256_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1, 8, -1, 12, -1,
                        9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
@@ -1097,10 +1096,10 @@ RASTER_AVX2 inline __m128i mixPairsAvx2(const Image& source, __m128i at, __m256i
         8);
   };
   const __m256i acrossEven = spread(0, 2), acrossOdd = spread(1, 3);
-  const __m256i even = down(across(upper, firsts, acrossEven), across(lower, firsts, acrossEven),
-                            spread(4, 6));
-  const __m256i odd = down(across(upper, seconds, acrossOdd), across(lower, seconds, acrossOdd),
-                           spread(5, 7));
+  const __m256i even =
+      down(across(upper, firsts, acrossEven), across(lower, firsts, acrossEven), spread(4, 6));
+  const __m256i odd =
+      down(across(upper, seconds, acrossOdd), across(lower, seconds, acrossOdd), spread(5, 7));
   const __m256i words16 = _mm256_packus_epi32(even, odd);
   const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(words16, words16), 0x08);
   return _mm256_castsi256_si128(packed);
@@ -1123,12 +1122,12 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
   const __m256d highest = _mm256_set1_pd(std::max(source.height - 2, 0));
   const bool ahead = fetchedAhead(source);
   const bool pairs = source.width >= 2 && source.height >= 2;
-  const __m256i lastPair = _mm256_setr_epi32(source.width - 2, source.width - 2, source.width - 2,
-                                             source.width - 2, source.height - 2, source.height - 2,
-                                             source.height - 2, source.height - 2);
+  const __m256i lastPair =
+      _mm256_setr_epi32(source.width - 2, source.width - 2, source.width - 2, source.width - 2,
+                        source.height - 2, source.height - 2, source.height - 2, source.height - 2);
   // Where the four pixels from the run's i-th on sample, in the picture's texels.
-  auto sampledAt = [&](int i, __m256d& sv, __m256d& tv) __attribute__((always_inline,
-                                                                       target("avx2"))) {
+  auto sampledAt = [&](int i, __m256d& sv, __m256d& tv)
+      __attribute__((always_inline, target("avx2"))) {
     const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
     sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
     tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
