@@ -164,7 +164,8 @@ void UpdateMonsterHpBar(Team* side) {
 HeroAttr FoldBuffs(CombatUnit& unit) {
   CombatUnit::CalBuffer(unit.buffs, unit.buffEffects);
   HeroAttr attr = unit.attr;
-  for (const auto& [kind, bonus] : unit.buffEffects) {
+  for (int kind = 0; kind < std::ssize(unit.buffEffects); ++kind) {
+    const int bonus = unit.buffEffects[kind];
     switch (kind) {
       case BuffKind::kAttack: attr.attack += bonus; break;
       case BuffKind::kMagicAttack: attr.magicAttack += bonus; break;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ class Team {
     int magic = 0;
   };
   using AttackMatrix = std::array<Damage, kGroups>;
+  // The members of a group or of the whole side, in slot order, held in place: a battle's turn
+  // asks for them again and again, and each answer was a list of its own on the heap.
+  template <class Unit>
+  class Units {
+   public:
+    void push_back(Unit* unit) { units_[count_++] = unit; }
+    Unit* const* begin() const { return units_.data(); }
+    Unit* const* end() const { return units_.data() + count_; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    Unit* front() const { return units_[0]; }
+    Unit* operator[](std::size_t index) const { return units_[index]; }
+    Unit* at(std::size_t index) const {
+      return index < count_ ? units_[index] : throw std::out_of_range("Team::Units");
+    }
+
+   private:
+    std::array<Unit*, kSlots> units_{};
+    std::size_t count_ = 0;
+  };
   // What a group sets against one hit, and how much harder the hit is for striking several.
   struct Guard {
     int defence = 0;
@@ -98,9 +119,9 @@ class Team {
   // Empties the slots of adventurers who were taken out of the team while it fought.
   void DropLeavers();
   // The members of a group, or of kAllGroups, in slot order.
-  std::vector<CombatUnit*> Group(int group) const;
-  std::vector<Hero*> HeroGroup(int group) const;
-  std::vector<Monster*> MonsterGroup(int group) const;
+  Units<CombatUnit> Group(int group) const;
+  Units<Hero> HeroGroup(int group) const;
+  Units<Monster> MonsterGroup(int group) const;
   // The group that a unit stands in now, or -1.
   int GroupOf(const CombatUnit* unit) const;
   // The index of the deepest occupied group.

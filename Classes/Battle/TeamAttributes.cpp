@@ -9,7 +9,7 @@ using Bonuses = Hero::IntMap;
 
 // Gives each holder its own effects, and its companions those meant for its line or its team.
 void SpreadGifts(const Team& team, Bonuses Hero::*gifts, Bonuses Hero::*bonuses) {
-  const std::vector<Hero*> heroes = team.HeroGroup(Team::kAllGroups);
+  const auto heroes = team.HeroGroup(Team::kAllGroups);
   for (Hero* holder : heroes) {
     Bonuses forLine;
     Bonuses forTeam;

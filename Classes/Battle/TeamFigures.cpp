@@ -20,11 +20,11 @@ float Spread(int index, int count, int spacing) {
 }
 
 template <class Unit>
-void PlaceFigures(const Team& team, std::vector<Unit*> (Team::*membersOf)(int) const) {
+void PlaceFigures(const Team& team, Team::Units<Unit> (Team::*membersOf)(int) const) {
   // The formation keeps the occupied groups first.
   const int groupCount = team.GetGroupCount() + 1;
   for (int group = 0; group < groupCount; ++group) {
-    const std::vector<Unit*> units = (team.*membersOf)(group);
+    const auto units = (team.*membersOf)(group);
     const int count = static_cast<int>(units.size());
     const float x = kSideCentre.x - Spread(group, groupCount, kGroupSpacing);
     for (int i = count - 1; i >= 0; --i) {

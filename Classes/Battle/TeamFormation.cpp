@@ -40,12 +40,11 @@ int RandomFreeSlot(const Slots& slots) {
 }
 
 template <class Unit>
-std::vector<Unit*> UnitsIn(const Slots& slots, int group) {
+Team::Units<Unit> UnitsIn(const Slots& slots, int group) {
   const bool all = group == Team::kAllGroups;
   const int first = all ? 0 : group * Team::kGroupSize;
   const int count = all ? Team::kSlots : Team::kGroupSize;
-  std::vector<Unit*> units;
-  units.reserve(count);
+  Team::Units<Unit> units;
   for (int slot = first; slot < first + count; ++slot) {
     if (slots[slot]) units.push_back(static_cast<Unit*>(slots[slot]));
   }
@@ -142,16 +141,16 @@ void Team::DropLeavers() {
   }
 }
 
-std::vector<CombatUnit*> Team::Group(int group) const {
+Team::Units<CombatUnit> Team::Group(int group) const {
   return UnitsIn<CombatUnit>(members_, group);
 }
 
-std::vector<Hero*> Team::HeroGroup(int group) const {
-  return IsHeroSide() ? UnitsIn<Hero>(members_, group) : std::vector<Hero*>{};
+Team::Units<Hero> Team::HeroGroup(int group) const {
+  return IsHeroSide() ? UnitsIn<Hero>(members_, group) : Units<Hero>{};
 }
 
-std::vector<Monster*> Team::MonsterGroup(int group) const {
-  return IsHeroSide() ? std::vector<Monster*>{} : UnitsIn<Monster>(members_, group);
+Team::Units<Monster> Team::MonsterGroup(int group) const {
+  return IsHeroSide() ? Units<Monster>{} : UnitsIn<Monster>(members_, group);
 }
 
 int Team::GroupOf(const CombatUnit* unit) const {

@@ -39,7 +39,7 @@ void Team::ClearEffectData() {
 }
 
 void Team::UpdateFood() {
-  const std::vector<Hero*> heroes = HeroGroup(kAllGroups);
+  const auto heroes = HeroGroup(kAllGroups);
   float costFactor = 1.f;
   for (const Hero* hero : heroes) {
     costFactor *= 1.f + static_cast<float>(hero->Bonus(HeroBonus::kFoodUse)) / 100.f;
@@ -70,7 +70,7 @@ bool Team::RestoreGroup(int group, float costFactor) {
   const bool fallen = total.hp < 1;
   if (!fallen && total.hp >= total.maxHp) return false;
 
-  const std::vector<Hero*> heroes = HeroGroup(group);
+  const auto heroes = HeroGroup(group);
   const auto mouths = static_cast<float>(heroes.size());
   const auto maxHp = static_cast<float>(total.maxHp);
   const float foodToRevive = kFoodToRevive.Float();
@@ -98,7 +98,8 @@ void Team::LostBattle(bool foodOut) {
   field_->finished = true;
 
   const bool beaten = IsHeroSide();
-  const std::vector<Hero*> heroes = (beaten ? this : opponents_)->HeroGroup(kAllGroups);
+  const auto side = (beaten ? this : opponents_)->HeroGroup(kAllGroups);
+  const std::vector<Hero*> heroes(side.begin(), side.end());
   for (Hero* hero : heroes) hero->battleResult = beaten ? BattleResult::Lost : BattleResult::Won;
   const auto found = std::ranges::find_if(heroes, &Hero::IsLeader);
   if (found == heroes.end()) return;

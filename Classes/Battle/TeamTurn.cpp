@@ -137,7 +137,7 @@ void Team::TakeHit(int group, Damage damage) {
 }
 
 Team::Guard Team::GetDef(int group) {
-  const std::vector<CombatUnit*> units = Group(group);
+  const auto units = Group(group);
   Guard guard{.factor = GetBattleE(static_cast<int>(units.size()))};
   for (CombatUnit* unit : units) {
     guard.defence += std::max(std::exchange(unit->curDefence, 0), 0);

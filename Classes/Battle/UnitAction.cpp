@@ -63,8 +63,7 @@ bool UnitAction::Perform(const std::vector<int>& skillCodes) {
 }
 
 int UnitAction::BuffEffect(int kind) const {
-  const auto found = unit_.buffEffects.find(kind);
-  return found == unit_.buffEffects.end() ? 0 : found->second;
+  return kind >= 0 && kind < std::ssize(unit_.buffEffects) ? unit_.buffEffects[kind] : 0;
 }
 
 // Damage over time either costs the unit its turn by striking it down, or only eats into its

@@ -17,11 +17,11 @@ void CombatUnit::ClearTmpAtt(bool first, bool second) {
 void CombatUnit::ClearEffectData() {
   for (auto& [skill, cooldown] : battleSkills) cooldown = 0;
   buffs.clear();
-  buffEffects.clear();
+  buffEffects.fill(0);
 }
 
-void CombatUnit::CalBuffer(const std::vector<buffer_>& buffs, std::map<int, int>& effects) {
-  effects.clear();
+void CombatUnit::CalBuffer(const std::vector<buffer_>& buffs, BuffEffects& effects) {
+  effects.fill(0);
   for (const buffer_& buff : buffs) {
     if (buff.turns <= 0) continue;
     const buffConfig& row = buffConfigMgr::Instance().Get(buff.buffId);

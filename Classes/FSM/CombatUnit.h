@@ -27,6 +27,10 @@ enum : int {
 };
 }
 
+// Buff kind -> summed effect, 0 for a kind that no buff gives. Summed again each turn, so held in
+// place, where a map's nodes were allocated anew each time.
+using BuffEffects = std::array<int, BuffKind::kStunned + 1>;
+
 // One battle buff.
 struct buffer_ {
   int amount = 0;  // What the buff scales, such as the caster's attack.
@@ -78,7 +82,7 @@ class CombatUnit : public EntityBase {
   // Ends every cooldown and buff.
   void ClearEffectData();
   // Refills `effects` (buff kind -> sum) from the buffs that still have turns left.
-  static void CalBuffer(const std::vector<buffer_>& buffs, std::map<int, int>& effects);
+  static void CalBuffer(const std::vector<buffer_>& buffs, BuffEffects& effects);
 
   SideLink team;            // Its side, while a battle runs.
   int battlePosition = -1;  // Formation cell 0..8, or -1.
@@ -88,6 +92,6 @@ class CombatUnit : public EntityBase {
   int curMagicDefence = 0;
   std::map<int, int> battleSkills;  // Skill id + level -> turns of cooldown left.
   std::vector<buffer_> buffs;
-  std::map<int, int> buffEffects;  // Buff kind -> summed effect.
+  BuffEffects buffEffects{};
   std::array<PendingEffect, 2> pendingEffects;
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "tests/rules/BattleFixture.h"
+#include "tests/rules/HeapCount.h"
 
 namespace {
 
@@ -202,6 +203,45 @@ TEST_F(CombatTest, BuffsTakeTheirTollBeforeAUnitActs) {
       EXPECT_EQ(hero.buffs.front().turns, buffs.front().turns - 1);
     }
   }
+}
+
+// A turn sums every acting unit's buffs and asks for its groups' members again and again: none of
+// it takes a block from the heap.
+TEST_F(CombatTest, ATurnsBuffsAndGroupsAreWorkedOutWithoutTheHeap) {
+  int attack = 0, defence = 0, frozen = 0;
+  for (const auto& [id, buff] : buffConfigMgr::Instance()) {
+    if (buff.effectKind == BuffKind::kAttack && buff.effectRate > 0.f) attack = id;
+    if (buff.effectKind == BuffKind::kDefence && buff.effectRate > 0.f) defence = id;
+    if (buff.effectKind == BuffKind::kStunned) frozen = id;
+  }
+  ASSERT_NE(attack * defence * frozen, 0);
+  Hero& front = Join(0);
+  Hero& second = Join(1);
+  Hero& behind = Join(4);
+  Battle& battle = Start(kForestRoad);
+  Team& heroes = *battle.heroTeam;
+  const HeroAttr plain = HeroBattling::FoldBuffs(front);
+  front.buffs = {{100, attack, 2}, {900, attack, 0}, {100, defence, 1}, {1, frozen, 1}};
+  HeroAttr buffed;
+  std::vector<CombatUnit*> asked;
+  asked.reserve(Team::kSlots);
+  {
+    HeapCount heap;
+    buffed = HeroBattling::FoldBuffs(front);
+    for (CombatUnit* unit : heroes.Group(0)) asked.push_back(unit);
+    asked.push_back(heroes.HeroGroup(1).front());
+    asked.push_back(battle.monsterTeam->MonsterGroup(Team::kAllGroups).at(0));
+    EXPECT_TRUE(heroes.MonsterGroup(0).empty());
+    EXPECT_EQ(heap.made(), 0);
+  }
+  EXPECT_GT(buffed.attack, plain.attack);
+  EXPECT_GT(front.curDefence, plain.defence);
+  EXPECT_EQ(buffed.magicAttack, plain.magicAttack);
+  const auto& slots = battle.monsterTeam->Members();
+  const CombatUnit* slime = *std::ranges::find_if(slots, [](auto* unit) { return unit; });
+  EXPECT_THAT(asked, ElementsAre(&front, &second, &behind, slime));
+  front.buffs.clear();
+  EXPECT_EQ(HeroBattling::FoldBuffs(front).attack, plain.attack) << "the sums start afresh";
 }
 
 // Notes the heal numbers that a watching player would see over the group bars.
