@@ -2992,6 +2992,14 @@ Canvas::Damage Canvas::damageOver(int width, int height) const {
 // A quad no wider or taller than this many pixels, as each part of a walker is, damages a box of
 // its own rather than the cells it meets.
 constexpr float kSmallQuad = 64.f;
+
+// A small quad, and an upright one no wider or no taller than a small one, as the ticker's strip
+// of text is: its cells held half again its pixels and more, the strip being 32 px tall and lying
+// across three or four rows of them.
+bool Canvas::takesBoxOfItsOwn(const Box& box, const Vertex* corners) {
+  const bool narrow = box.right - box.left <= kSmallQuad, low = box.bottom - box.top <= kSmallQuad;
+  return (narrow && low) || ((narrow || low) && upright(corners));
+}
 // Where a large quad meets a box painted over the still layer in at least this many pixels, its
 // picture's blocks are asked whether it shows there: in the crowded town a look-up, its picture's
 // counts read after a rest between frames, took about what blending 250 of its pixels does.
@@ -3032,7 +3040,7 @@ float Canvas::markDamage(Damage& damage, const Frame& frame, const Quad& quad,
   const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
   if (box.empty()) return 0.f;
   MarkedQuad marked{texture, box.area(), {}, 0, 0};
-  if (!(box.right - box.left <= kSmallQuad && box.bottom - box.top <= kSmallQuad)) {
+  if (!takesBoxOfItsOwn(box, &frame.vertices[quad.vertex])) {
     if (keep) marked.firstCell = static_cast<std::uint32_t>(keep->cells.size());
     marked.area = markCells(damage.cells, damage.columns, damage.rows, frame, quad, texture,
                             keep ? &keep->cells : nullptr);

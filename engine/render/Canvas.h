@@ -448,6 +448,9 @@ class Canvas {
   static std::vector<Box> figureBoxes(Damage& damage, const std::vector<Box>& more, int width,
                                       int height);
   static bool laidFlat(const Vertex* corners);
+  // Whether a quad of that box within its clip damages a box of whole pixels of its own rather
+  // than the cells it meets.
+  static bool takesBoxOfItsOwn(const Box& box, const Vertex* corners);
   float markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
                   const Quad& quad, const Texture* texture,
                   std::vector<std::uint32_t>* marked = nullptr) const;

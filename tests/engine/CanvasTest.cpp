@@ -5035,3 +5035,61 @@ TEST(Canvas, ACopyThePaintBeforeFoundIsTakenWithoutBeingSoughtInAnyOrder) {
   }
   EXPECT_EQ(Canvas::sizedCopiesSought(), sought);
 }
+
+// A ticker's strip of text scrolls a pixel a frame across two rows of cells, a tall thin walker
+// crosses it a pixel a frame, a small one steps beside them and another stands still; once alone
+// and once under a cloud that stands in a corner and is drawn last, as the town's are. The strip
+// and the tall walker are each painted again in a box of their own pixels, not in the cells they
+// meet, the one standing still not at all, and every frame has the pixels of one drawn afresh.
+TEST(Canvas, AThinStripAndATallWalkerArePaintedInBoxesOfTheirOwnWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 14;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      text(steppedPicture(220, 29), 1.f), tall(steppedPicture(200, 59), 1.f),
+      walker(steppedPicture(180, 11), 1.f), standing(steppedPicture(240, 37), 1.f),
+      cloud(steppedPicture(90, 41), 1.f);
+  // The stage's y runs up: the strip lies over the target's rows 12 to 22, across the first two
+  // rows of cells, and the tall walker over rows 5 to 85.
+  constexpr float kStripX = 10.f, kStripY = 138.f, kStripWidth = 130.f, kStripHeight = 10.f;
+  constexpr float kTallWidth = 10.f, kTallHeight = 80.f, kSmall = 16.f;
+  bool clouded = false;
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      const float moved = static_cast<float>(step);
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(standing, {}, {120, 40, kSmall, kSmall});
+      canvas.draw(walker, {}, {20.f + moved, 40, kSmall, kSmall});
+      canvas.draw(tall, {}, {70.f + moved, 75, kTallWidth, kTallHeight});
+      canvas.draw(text, {}, {kStripX + moved, kStripY, kStripWidth, kStripHeight});
+      if (clouded) canvas.draw(cloud, {}, {0, 0, 60, 60});
+      // Gone from the second frame on, it has that frame painted whole and the still layer made.
+      if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    };
+  };
+  for (const bool withCloud : {false, true}) {
+    clouded = withCloud;
+    expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
+    if (HasFatalFailure()) return;
+
+    // Each before and after its step of a pixel, whole pixels and one more each way, and what
+    // joining boxes may add; in the cells they meet the strip alone takes 144 by 32 pixels.
+    const float own = (kStripWidth + 3.f) * (kStripHeight + 2.f) +
+                      (kTallWidth + 3.f) * (kTallHeight + 2.f) + (kSmall + 3.f) * (kSmall + 2.f);
+    constexpr float kJoining = 3 * 256.f;
+    {
+      ProcessorTarget target(kSide);
+      for (int step = 0; step < kSteps; ++step) {
+        target.paint(frame(step));
+        if (step < 2) continue;
+        ASSERT_TRUE(target.canvas.paintedInPart()) << "cloud " << withCloud << ", step " << step;
+        const auto where = target.canvas.paintedWhere();
+        ASSERT_TRUE(where) << "step " << step;
+        float painted = 0.f;
+        for (const TexelBox& box : *where) {
+          painted += static_cast<float>((box.right - box.left) * (box.bottom - box.top));
+        }
+        EXPECT_LE(painted, own + kJoining) << "cloud " << withCloud << ", step " << step;
+      }
+    }
+  }
+}
