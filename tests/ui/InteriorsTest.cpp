@@ -19,6 +19,7 @@
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
@@ -657,11 +658,12 @@ TEST_F(Interiors, TheWarehousesTextsAreDrawnBeforeTheTapWhileThePointerRestsOnIt
   }
 }
 
-// The shelves and the market hang on the goods, not on the tap: the pointer resting on their
-// button has the screen made, listed and its texts drawn between frames, and the tap opens that
-// one. Its first picture is the one that a screen made in the tap's frame shows, pixel for pixel,
-// and draws no text but the gold and the diamonds of its coin bar, which fills itself as it enters;
-// a first picture made in the tap's frame drew 17 on the shelves and 24 in the market.
+// The shelves, the market and the warehouse hang on the goods, not on the tap: the pointer resting
+// on their button has the screen made, listed and its texts drawn between frames, and the tap opens
+// that one. Its first picture is the one that a screen made in the tap's frame shows, pixel for
+// pixel, and draws no text but the gold and the diamonds of its coin bar, which fills itself as it
+// enters; a first picture made in the tap's frame drew 17 on the shelves, 24 in the market and 33
+// in the warehouse. A warehouse whose stock changed after it was made lists it again as it opens.
 TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsOnTheirButton) {
   constexpr int kKnife = 999101;
   constexpr int kSeller = 9001;
@@ -678,6 +680,10 @@ TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsO
        [] {
          return dynamic_cast<ShopInterior&>(*Interior::At(Stage::WeaponShop)).MarketMadeAhead();
        }},
+      {"UIShopWeapon.OnSale", "UIHouseBag",
+       [] {
+         return dynamic_cast<ShopInterior&>(*Interior::At(Stage::WeaponShop)).WarehouseMadeAhead();
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
@@ -685,6 +691,7 @@ TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsO
     std::uint64_t texts[2] = {};
     for (const bool rested : {false, true}) {
       Start();
+      data.worldBag = {{kKnife, 2}, {kKnife + 1, 1}, {101, 3}, {201, 3}};
       data.shelves.clear();
       for (int i = 0; i < 4; ++i) {
         Shelf::AddShelfItem(kTownSeller, kKnife + i, 1000 + 100 * i);
@@ -720,6 +727,28 @@ TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsO
     EXPECT_LE(texts[true], 2u);
     EXPECT_EQ(WindowPixels::Differing(shown[false], shown[true]), 0);
   }
+
+  // The stock changes between the pointer's arrival and the tap: the warehouse made ahead lists
+  // the new piece as it opens, as one made in the tap's frame would.
+  Start();
+  data.worldBag = {{kKnife, 1}};
+  Enter(BuildingId::kWeaponShop);
+  Play("wait 1.0");
+  const Vec2 place = drive::findTarget("UIShopWeapon.OnSale", 1).stageBox().center();
+  engine::Director::instance().hover(place);
+  Play("wait 0.3");
+  auto& shop = dynamic_cast<ShopInterior&>(*Interior::At(Stage::WeaponShop));
+  const UIHouseBag* ahead = shop.WarehouseMadeAhead();
+  ASSERT_TRUE(ahead);
+  data.worldBag[kKnife + 1] = 1;
+  engine::Director::instance().touchBegan(place);
+  engine::Director::instance().touches().end(place);
+  engine::Director::instance().touches().unhover();
+  ASSERT_TRUE(UIHouseBag::Self());
+  EXPECT_EQ(UIHouseBag::Self(), ahead);
+  ASSERT_TRUE(HouseBagTableViewLayer::Self());
+  EXPECT_EQ(HouseBagTableViewLayer::Self()->IdAt(0), kKnife);
+  EXPECT_NE(HouseBagTableViewLayer::Self()->IdAt(1), 0) << "the stock made ahead was listed";
 }
 
 TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {

@@ -57,11 +57,16 @@ void UIEquipLabel::ShowMenu(int step) {
 }
 
 void UIEquipLabel::ShowMenuNow(Step step) {
+  ShowMenuLit(step);
+  TurnTo(FirstSlotOf(step));
+}
+
+void UIEquipLabel::ShowMenuLit(Step step) {
   if (step == kMaterials) {
     materials_ = 1;
     FitToTabs();
   }
-  TurnTo(FirstSlotOf(step));
+  Highlight(FirstSlotOf(step));
 }
 
 void UIEquipLabel::Highlight(int slot) {

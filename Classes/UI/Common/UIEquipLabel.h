@@ -33,6 +33,9 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   // Presses the step's tab at once, for a host that listens already and fills the tab in the
   // frame that opens it.
   void ShowMenuNow(Step step);
+  // Shows and lights the step's tab as ShowMenuNow does, without a word to the host: for a host
+  // made ahead that has listed that tab already.
+  void ShowMenuLit(Step step);
   // Lights the tab of an ItemSlot and no other, without a word to the host.
   void Highlight(int slot);
   // Lights the tab of an ItemSlot and tells the host, as a tap on the tab does.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
@@ -123,24 +124,38 @@ UIHouseBag* UIHouseBag::MadeAhead(UIEquipLabel::Step step) {
   bag->step_ = step;
   bag->filters_ = PartOf<UINewHouseBagFilter>(*bag);
   bag->TakeStock();
+  if (auto* tabs = PartOf<UIEquipLabel>(*bag)) tabs->ShowMenuLit(step);
   bag->BtnState(UIEquipLabel::FirstSlotOf(step));
+  bag->listedAhead_ = true;
   engine::drawTextsAhead(*bag);
   return bag;
+}
+
+UIHouseBag* UIHouseBag::OpenMadeAhead(Node* parent, UIEquipLabel::Step step, UIHouseBag* ahead) {
+  if (!ahead || ahead->step_ != step || ahead->parent()) return Open(parent, step);
+  return parent->addChild(ahead, step, step);
 }
 
 void UIHouseBag::Entered() {
   filters_ = PartOf<UINewHouseBagFilter>(*this);
   Trade::UpdateShopSJ();
+  const bool listedAhead = std::exchange(listedAhead_, false);
+  const auto stockAhead = std::exchange(mTypeItems, {});
   TakeStock();
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) { SortState(event.number); });
   listen(UIQualityFilter::kEvent, [this](const EventData& event) { OnQualityEvent(event.number); });
   // The first tab is listed now: the window may draw the screen before the scene steps again, and
   // a tab pressed a step on left the rack empty for a picture.
-  if (auto* tabs = PartOf<UIEquipLabel>(*this)) {
-    ReadyTabsAhead(*tabs);
-    tabs->ShowMenuNow(step_);
+  auto* tabs = PartOf<UIEquipLabel>(*this);
+  if (tabs) ReadyTabsAhead(*tabs);
+  // One made ahead on the stock there is now lists what the tap's own would: only the shelves'
+  // returns, taken back just now, have it listed again.
+  if (listedAhead && mTypeItems == stockAhead && mCategory == UIEquipLabel::FirstSlotOf(step_) &&
+      mQualityState == kNone && mSortKey == 0) {
+    return;
   }
+  if (tabs) tabs->ShowMenuNow(step_);
 }
 
 void UIHouseBag::Leaving() {

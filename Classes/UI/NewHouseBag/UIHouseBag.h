@@ -22,10 +22,13 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   // For a press on a button that opens it on the step, or the pointer coming over one: has the
   // pictures that it shows first decoded and uploaded ahead (TextureCache::uploadAhead).
   static void ReadyAhead(UIEquipLabel::Step step);
-  // The warehouse as it would open on the step, not open, its texts drawn ahead (drawTextsAhead):
-  // made as the pointer comes over a button that opens it. It takes nothing back from the shelves
-  // and saves nothing, as only the warehouse that opens does.
+  // The warehouse as it would open on the step, not open: its first tab lit and listed, its texts
+  // drawn ahead (drawTextsAhead). Made as the pointer comes over a button that opens it, and opened
+  // as it is by that button's tap (OpenMadeAhead). It takes nothing back from the shelves and saves
+  // nothing, as only the warehouse that opens does.
   static UIHouseBag* MadeAhead(UIEquipLabel::Step step);
+  // Opens the one made ahead if there is one for the step, else one made now, as Open does.
+  static UIHouseBag* OpenMadeAhead(Node* parent, UIEquipLabel::Step step, UIHouseBag* ahead);
 
   bool ShowsMaterials() const { return mCategory == ItemSlot::kMaterial; }
 
@@ -106,4 +109,6 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   engine::Weak<UINewHouseBagFilter> filters_;
   // By category, the counts as they were on entering or after the last trade.
   std::map<int, std::map<int, int>> mTypeItems;
+  // Made ahead and not yet entered.
+  bool listedAhead_ = false;
 };

@@ -43,8 +43,9 @@ void ShopInterior::Loaded() {
   // Each trade screen is readied while the finger is down, or from when the pointer comes over its
   // button: its frame, and the first rows of this shop's goods that it opens on, which its layout
   // cannot name.
-  // The warehouse is made too for the pointer, its texts drawn ahead: its first frame drew them,
-  // 3-4 ms of the tap's frame.
+  // The warehouse is made too for the pointer, listed and its texts drawn ahead, and the tap opens
+  // the one made: its first frame drew its texts, 3-4 ms of the tap's frame, and then built and
+  // listed it, 1-1.5 ms.
   mBtn0->setOnPress([step = FirstStep()] { UIHouseBag::ReadyAhead(step); });
   mBtn0->setOnHover([this, step = FirstStep()] {
     UIHouseBag::ReadyAhead(step);
@@ -67,6 +68,7 @@ void ShopInterior::Loaded() {
 
 void ShopInterior::languageChanged() {
   // Made outside the scene, they would not hear of it.
+  warehouseAhead_ = {};
   shelvesAhead_ = {};
   marketAhead_ = {};
 }
@@ -77,7 +79,7 @@ void ShopInterior::ShowTradeScreen() {
 }
 
 void ShopInterior::ShowWarehouse() {
-  if (!UIHouseBag::Self()) ShowTradeScreen<UIHouseBag>();
+  if (!UIHouseBag::Self()) UIHouseBag::OpenMadeAhead(this, FirstStep(), warehouseAhead_.get());
   warehouseAhead_ = {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
@@ -21,6 +22,7 @@ class ShopInterior : public Interior {
   // What the pointer has had made ahead and no tap has opened yet, if anything.
   const UIShopSJ* ShelvesMadeAhead() const { return shelvesAhead_.get(); }
   const UIShopSell* MarketMadeAhead() const { return marketAhead_.get(); }
+  const UIHouseBag* WarehouseMadeAhead() const { return warehouseAhead_.get(); }
 
   // Who stands behind the counter of the shop of that category.
   static std::span<const Keeper> KeepersOf(int category) { return PlanOf(category).keepers; }
@@ -43,11 +45,9 @@ class ShopInterior : public Interior {
   void ShowTradeScreen();
 
   int category_;
-  // The warehouse made as the pointer came over its button, held until it opens: its texts are
-  // drawn between frames meanwhile.
-  engine::Ref<Node> warehouseAhead_;
-  // The shelves and the market made as the pointer came over their buttons, held until their tap
-  // opens them as they are.
+  // The warehouse, the shelves and the market made as the pointer came over their buttons, held
+  // until their tap opens them as they are: their texts are drawn between frames meanwhile.
+  engine::Ref<UIHouseBag> warehouseAhead_;
   engine::Ref<UIShopSJ> shelvesAhead_;
   engine::Ref<UIShopSell> marketAhead_;
   Button* mShelves = nullptr;

@@ -23,7 +23,8 @@ void UIAssociationl::Loaded() {
   Interior::Loaded();
   // The warehouse is readied while the finger is down, or from when the pointer comes over its
   // button: its rack, and the first rows of materials that it opens on. For the pointer it is made
-  // too, its texts drawn ahead: its first frame drew them in the tap's frame.
+  // too, listed and its texts drawn ahead, and the tap opens that one: its first frame built it
+  // and drew them in the tap's frame.
   mBtn1->setOnPress([] { UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials); });
   mBtn1->setOnHover([this] {
     UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials);
@@ -36,7 +37,9 @@ void UIAssociationl::ShowOrders() {
 }
 
 void UIAssociationl::OnHousebag(Sender, Event) {
-  if (!UIHouseBag::Self()) UIHouseBag::Open(this, UIEquipLabel::kMaterials);
+  if (!UIHouseBag::Self()) {
+    UIHouseBag::OpenMadeAhead(this, UIEquipLabel::kMaterials, warehouseAhead_.get());
+  }
   warehouseAhead_ = {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/Scene/Interior.h"
 
 // The adventurers' association: a long hall with a counter for each of its clerks.
@@ -27,8 +28,10 @@ class UIAssociationl final : public Screen<UIAssociationl, Interior> {
  private:
   void Bind(Binder& b) override;
   void Loaded() override;
+  // Made outside the scene, the warehouse would not hear of it.
+  void languageChanged() override { warehouseAhead_ = {}; }
 
-  // The warehouse made as the pointer came over its button, held until it opens: its texts are
-  // drawn between frames meanwhile.
-  engine::Ref<Node> warehouseAhead_;
+  // The warehouse made as the pointer came over its button, held until its tap opens it as it is:
+  // its texts are drawn between frames meanwhile.
+  engine::Ref<UIHouseBag> warehouseAhead_;
 };
