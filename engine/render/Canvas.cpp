@@ -624,6 +624,7 @@ void Canvas::paintWith(Found* found) {
   std::optional<Readied> readied = std::exchange(readied_, std::nullopt);
   paintingOn_ = false;
   ++paints_;
+  paintTicks_.reset();
   // What the last paint found, to be looked up by picture.
   std::swap(heldCopies_, holdingCopies_);
   holdingCopies_.clear();
@@ -988,7 +989,13 @@ float Canvas::screensLeft() const {
   return pixels / (static_cast<float>(width) * static_cast<float>(height));
 }
 
+std::uint32_t Canvas::paintTicks() {
+  if (!paintTicks_) paintTicks_ = SDL_GetTicks();
+  return *paintTicks_;
+}
+
 Canvas::PaintOn Canvas::paintOn(bool finish) {
+  paintTicks_.reset();
   const bool began = std::exchange(paintingOn_, true);
   if (!began) {
     paintOnStarted_ = false;
@@ -1650,7 +1657,7 @@ void Canvas::paintCommands(int from, int to) {
 // the parts of large quads that opaque art drawn after them paints over.
 void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
                            const Covers* covers) {
-  const std::uint32_t now = SDL_GetTicks();
+  const std::uint32_t now = paintTicks();
   // A frame that shows pictures for the first time has them decoded side by side, while this
   // thread uploads them in order.
   for (int index = from; index < to; ++index) {
@@ -2202,7 +2209,7 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
     std::memcpy(&key.shape[static_cast<std::size_t>(i) * 4], values, sizeof values);
   }
   SizedCopies& copies = sizedCopies();
-  const std::uint32_t now = SDL_GetTicks();
+  const std::uint32_t now = paintTicks();
   // A copy that the last paint found, if it is this shape's and still there, is taken without the
   // key hashed and sought, nor the picture's size and filter asked again: it is sought among the
   // few the last paint found of this picture. They were held by the order the paint looked them
@@ -2930,6 +2937,8 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   const int from = static_cast<int>(layerFrame_.commands.size());
   const int count = static_cast<int>(frame_.commands.size());
   const QuadSpan was = spanOf(quadsOf(painted_), from), now = spanOf(quadsOf(frame_), from);
+  // Answers kept from the damage before this one's are still good; older ones give up their room.
+  ++damagesFound_;
 
   // The cells are marked in the room kept from the frame before: a dragged frame of the kept map
   // allocated them anew, with all that the allocator gathered up to find room.
@@ -3218,6 +3227,14 @@ std::vector<Canvas::Box> Canvas::figureBoxes(Damage& damage, const std::vector<B
 // what filtering reaches. Gives the area of that box. With `marked`, writes down each cell it
 // marks; without, a cell already marked is not asked again: in the crowded town a drifting
 // cloud's cells before and after its step are most of the same cells.
+bool Canvas::CellAnswers::answers(std::uint64_t serialOf, int reductionOf,
+                                  const std::array<int, 4>& clipOf, int columnsOf, int rowsOf,
+                                  const std::array<float, 16>& cornersOf) const {
+  return askedIn != 0 && serial == serialOf && reduction == reductionOf && clip == clipOf &&
+         columns == columnsOf && rows == rowsOf &&
+         std::memcmp(corners.data(), cornersOf.data(), sizeof corners) == 0;
+}
+
 float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
                         const Quad& quad, const Texture* texture,
                         std::vector<std::uint32_t>* marked) const {
@@ -3240,6 +3257,43 @@ float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows,
   if ((right - left) * (bottom - top) >= kLeastSparse) {
     laid = laidPicture(texture, batch.reduction, corners);
   }
+  // What the same picture at the same corners answered before, or the room to keep its answers.
+  CellAnswers* answers = nullptr;
+  if (laid) {
+    std::array<float, 16> bits{};
+    for (int i = 0; i < 4; ++i) {
+      const float values[] = {corners[i].position.x, corners[i].position.y, corners[i].uv.x,
+                              corners[i].uv.y};
+      std::memcpy(&bits[static_cast<std::size_t>(i) * 4], values, sizeof values);
+    }
+    // The serial alone tells the picture, as each texture made and each refill takes its own.
+    const std::uint64_t serial = texture->serial();
+    CellAnswers* free = nullptr;
+    for (CellAnswers& kept : cellAnswers_) {
+      if (kept.answers(serial, batch.reduction, quad.clip, columns, rows, bits) &&
+          kept.left == left && kept.top == top && kept.right == right && kept.bottom == bottom) {
+        answers = &kept;
+        break;
+      }
+      if (!free && kept.askedIn + 1 < damagesFound_) free = &kept;
+    }
+    if (!answers) {
+      answers = free ? free : &cellAnswers_.emplace_back();
+      answers->serial = serial;
+      answers->reduction = batch.reduction;
+      answers->clip = quad.clip;
+      answers->columns = columns;
+      answers->rows = rows;
+      answers->corners = bits;
+      answers->left = left;
+      answers->top = top;
+      answers->right = right;
+      answers->bottom = bottom;
+      answers->cells.assign(static_cast<std::size_t>(right - left) * (bottom - top),
+                            CellAnswers::kNotAsked);
+    }
+    answers->askedIn = damagesFound_;
+  }
   for (int row = top; row < bottom; ++row) {
     const std::size_t first = static_cast<std::size_t>(row) * columns;
     if (!laid) {
@@ -3252,14 +3306,22 @@ float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows,
       }
       continue;
     }
+    std::uint8_t* answered = &answers->cells[static_cast<std::size_t>(row - top) * (right - left)];
     for (int column = left; column < right; ++column) {
-      if (!marked && cells[first + column]) continue;
-      const float at = static_cast<float>(column) * kCell, down = static_cast<float>(row) * kCell;
-      const Box pixels =
-          Box{at - 1.f, down - 1.f, at + kCell + 1.f, down + kCell + 1.f}.intersection(clip);
-      if (pixels.empty()) continue;
-      ++cellsAsked_;
-      if (laid->mayShowIn(pixels)) {
+      std::uint8_t& answer = answered[column - left];
+      if (answer == CellAnswers::kNotAsked) {
+        if (!marked && cells[first + column]) continue;
+        const float at = static_cast<float>(column) * kCell, down = static_cast<float>(row) * kCell;
+        const Box pixels =
+            Box{at - 1.f, down - 1.f, at + kCell + 1.f, down + kCell + 1.f}.intersection(clip);
+        if (pixels.empty()) {
+          answer = CellAnswers::kHidden;
+        } else {
+          ++cellsAsked_;
+          answer = laid->mayShowIn(pixels) ? CellAnswers::kShows : CellAnswers::kHidden;
+        }
+      }
+      if (answer == CellAnswers::kShows) {
         cells[first + column] = 1;
         if (marked) marked->push_back(static_cast<std::uint32_t>(first + column));
       }

@@ -454,6 +454,30 @@ class Canvas {
   float markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
                   const Quad& quad, const Texture* texture,
                   std::vector<std::uint32_t>* marked = nullptr) const;
+  // What a large quad laid flat answered, cell by cell, when asked where its picture may show: a
+  // drifting cloud is asked where it is in one frame and, as the frame painted last, where it was
+  // in the next, the same picture at the same corners in the same clip and grid. The answers are
+  // kept by all that they follow from, and taken wherever a quad asks that again; those of the
+  // last two frames' damage are kept.
+  struct CellAnswers {
+    enum : std::uint8_t { kHidden, kShows, kNotAsked };
+    bool answers(std::uint64_t serial, int reduction, const std::array<int, 4>& clip, int columns,
+                 int rows, const std::array<float, 16>& corners) const;
+
+    std::uint64_t serial = 0;
+    int reduction = 0;
+    std::array<int, 4> clip{};
+    int columns = 0, rows = 0;
+    // Each corner's place and texel, bit for bit.
+    std::array<float, 16> corners{};
+    // The cells the quad takes, and by cell among them, row by row, what was answered.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::vector<std::uint8_t> cells;
+    // The damage it was last asked for; none while the room is free.
+    std::uint64_t askedIn = 0;
+  };
+  mutable std::vector<CellAnswers> cellAnswers_;
+  mutable std::uint64_t damagesFound_ = 0;
   // A quad laid flat, with what is asked of it for each of a cloud's many cells found once.
   struct LaidPicture {
     // Whether the quad may change a pixel of the box: false only where every texel that filtering
@@ -525,6 +549,11 @@ class Canvas {
     std::vector<Box> boxes;
     std::vector<std::uint8_t> above;
   };
+  // SDL's ticks for the paint, read once at its first need: a paint marks each picture it shows
+  // used, and each copy at the size drawn that it finds, at one time, rather than asking the clock
+  // for every box and every quad.
+  std::uint32_t paintTicks();
+  std::optional<std::uint32_t> paintTicks_;
   void paintCommands(int from, int to);
   void paintCommands(int from, int to, const std::vector<bool>& hidden,
                      const Covers* covers = nullptr);

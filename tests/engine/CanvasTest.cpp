@@ -4250,6 +4250,80 @@ TEST(Canvas, ADriftingCloudsCellsAreAskedOnceAFrameWithThePixelsOfOneDrawnAfresh
   }
 }
 
+// A large picture that shows only in the half of it that `left` says, the rest wholly see-through.
+Pixels halfShown(bool left) {
+  constexpr int kSide = 64;
+  Pixels pixels{kSide, kSide, {}};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool shows = (x < kSide / 2) == left;
+      pixels.colors.push_back({static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                               static_cast<std::uint8_t>(60 + (x ^ y)),
+                               static_cast<std::uint8_t>(shows ? 110 + (x + y) % 140 : 0)});
+    }
+  }
+  return pixels;
+}
+
+// A cloud drifts over the still layer, and in one frame it is drawn where it was in the frame
+// before, by the same corners, but showing what it did not show there: another picture, or the
+// same one let out of the clip it was drawn in. Where it may show is asked again and not taken
+// from what the frame before answered there, so the cells where it shows now are painted: every
+// frame has the pixels of one drawn afresh.
+TEST(Canvas,
+     ACloudAskedWhereItShowsIsAskedAgainWhenItsPictureOrClipChangedWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 10, kChange = 6;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      house(steppedPicture(230, 17), 1.f), left(halfShown(true), 1.f), right(halfShown(false), 1.f);
+  // Up to the change the cloud drifts; there it stays where it was, and drifts on after.
+  const auto cloudAt = [](int step) {
+    return 4.f + 3.f * static_cast<float>(step < kChange ? step : step - 1);
+  };
+  const struct {
+    const char* what;
+    bool swapsPicture;
+    bool clippedBefore;
+  } cases[] = {{"another picture", true, false}, {"out of its clip", false, true}};
+  for (const auto& change : cases) {
+    const auto frame = [&](int step) {
+      return [&, step](Canvas& canvas) {
+        canvas.draw(ground, {}, {0, 0, kSide, kSide});
+        canvas.draw(haze, {}, {0, 0, kSide, kSide});
+        for (const Vec2 place : {Vec2{10, 96}, Vec2{90, 96}}) {
+          canvas.draw(house, {}, {place.x, place.y, 50, 50});
+        }
+        const bool before = step < kChange;
+        // The second picture shows in the cloud's right half, which the clip leaves out.
+        Texture& cloud = change.swapsPicture && before ? left : right;
+        if (change.clippedBefore && before) canvas.pushClip({0, 0, cloudAt(step) + 60.f, kSide});
+        canvas.draw(cloud, {}, {cloudAt(step), 30, 120, 100});
+        if (change.clippedBefore && before) canvas.popClip();
+        // The first picture stays in the frame, small and still, so that it is asked where it
+        // showed in the frame before too.
+        canvas.draw(left, {}, {120, 0, 40, 24});
+        // The other picture is first drawn here, beneath the haze, so that where it shows is known
+        // by the change.
+        if (step == 0) {
+          canvas.draw(right, {}, {20, 20, 120, 100});
+          canvas.draw(haze, {}, {0, 0, kSide, kSide});
+        }
+      };
+    };
+    expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
+    if (HasFatalFailure()) return;
+
+    ProcessorTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      target.paint(frame(step));
+      if (step < 2) continue;
+      ASSERT_TRUE(target.canvas.paintedInPart()) << change.what << ", step " << step;
+      if (step == kChange) {
+        EXPECT_GT(target.canvas.cellsAsked(), 0) << change.what;
+      }
+    }
+  }
+}
+
 // A crowd of walkers, each a figure of small turned parts, crosses the town under a cloud that
 // drifts and stands still by turns: some walk by fractions of a pixel, two pass each other and
 // change places in the drawing order, one sways where it stands and one stands still, and a
