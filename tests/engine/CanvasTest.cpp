@@ -309,6 +309,20 @@ void expectPaintedAsAfreshByEveryRenderer(int side, int steps, const Frame& fram
   expectPaintedAsAfresh<OpenGLTarget>(side, inGl, frame, "OpenGL");
 }
 
+// Paints the frames in turn on the game's device, each from the third on painted in part, and
+// hands each of those to `check` as it is painted.
+void expectPaintedInPartOnTheDevice(int side, int steps, const Frame& frame,
+                                    const std::string& what,
+                                    const std::function<void(const Canvas&, int)>& check) {
+  ProcessorTarget target(side);
+  for (int step = 0; step < steps; ++step) {
+    target.paint(frame(step));
+    if (step < 2) continue;
+    ASSERT_TRUE(target.canvas.paintedInPart()) << what << ", step " << step;
+    check(target.canvas, step);
+  }
+}
+
 // Paints four frames into the target, each the ground and a haze over the whole of it and then
 // what `over` draws at that step, and gives the pixels the last frame painted: its boxes' area.
 int paintedInTheLastOfFour(ProcessorTarget& target, Texture& ground, Texture& haze,
@@ -4231,11 +4245,8 @@ TEST(Canvas, ADriftingCloudsCellsAreAskedOnceAFrameWithThePixelsOfOneDrawnAfresh
     expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
     if (HasFatalFailure()) return;
 
-    ProcessorTarget target(kSide);
-    for (int step = 0; step < kSteps; ++step) {
-      target.paint(frame(step));
-      if (step < 2) continue;
-      ASSERT_TRUE(target.canvas.paintedInPart()) << "beneath " << beneath << ", step " << step;
+    const std::string what = "beneath " + std::to_string(beneath);
+    expectPaintedInPartOnTheDevice(kSide, kSteps, frame, what, [&](const Canvas& canvas, int step) {
       // The cells that the cloud's box before and after meets, a pixel more each way.
       const auto cell = [](float at) { return static_cast<int>(at) / kCell; };
       const float top = static_cast<float>(kSide) - kCloudBottom - kCloudHeight;
@@ -4243,10 +4254,9 @@ TEST(Canvas, ADriftingCloudsCellsAreAskedOnceAFrameWithThePixelsOfOneDrawnAfresh
           std::min(cell(std::ceil(cloudAt(step) + kCloudWidth) + kCell), kSide / kCell) -
           cell(std::floor(cloudAt(step - 1)) - 1.f);
       const int rows = std::min(cell(top + kCloudHeight + kCell), kSide / kCell) - cell(top - 1.f);
-      EXPECT_LE(target.canvas.cellsAsked(), columns * rows)
-          << "beneath " << beneath << ", step " << step;
-      EXPECT_GT(target.canvas.cellsAsked(), 0) << "beneath " << beneath << ", step " << step;
-    }
+      EXPECT_LE(canvas.cellsAsked(), columns * rows) << what << ", step " << step;
+      EXPECT_GT(canvas.cellsAsked(), 0) << what << ", step " << step;
+    });
   }
 }
 
@@ -4312,15 +4322,12 @@ TEST(Canvas,
     expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
     if (HasFatalFailure()) return;
 
-    ProcessorTarget target(kSide);
-    for (int step = 0; step < kSteps; ++step) {
-      target.paint(frame(step));
-      if (step < 2) continue;
-      ASSERT_TRUE(target.canvas.paintedInPart()) << change.what << ", step " << step;
-      if (step == kChange) {
-        EXPECT_GT(target.canvas.cellsAsked(), 0) << change.what;
-      }
-    }
+    expectPaintedInPartOnTheDevice(kSide, kSteps, frame, change.what,
+                                   [&](const Canvas& canvas, int step) {
+                                     if (step == kChange) {
+                                       EXPECT_GT(canvas.cellsAsked(), 0) << change.what;
+                                     }
+                                   });
   }
 }
 
