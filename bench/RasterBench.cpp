@@ -223,6 +223,74 @@ void DrawWindowOfTurnedParts(benchmark::State& state) {
 }
 BENCHMARK(DrawWindowOfTurnedParts)->Apply(Args);
 
+// Small turned pictures one quad a call, as a dragged town's frame draws them: the smoke's puffs
+// (72 texels, tinted, at about half their size), lifted parts turned at their own size (36 texels),
+// and pieces of 48 and 24 texels, each at its own angle off the pixel grid. Their pixels are few, so
+// what a quad and each of its rows cost beside them is most of what this times.
+void DrawSmallTurnedPictures(benchmark::State& state) {
+  const Simd simd = chosen(state);
+  Frame frame;
+  struct Kind {
+    int texels;
+    float side;
+    SDL_Color colour;
+  };
+  const Kind kinds[] = {{72, 38.f, SDL_Color{230, 225, 215, 170}},
+                        {36, 36.f, kWhite},
+                        {48, 40.f, kWhite},
+                        {24, 24.f, SDL_Color{255, 240, 220, 255}}};
+  std::vector<std::vector<std::uint32_t>> pictures;
+  for (const Kind& kind : kinds) {
+    std::vector<std::uint32_t>& texels = pictures.emplace_back(kind.texels * kind.texels);
+    for (int y = 0; y < kind.texels; ++y) {
+      for (int x = 0; x < kind.texels; ++x) {
+        const double r = std::hypot(x + 0.5 - kind.texels / 2.0, y + 0.5 - kind.texels / 2.0);
+        const double cover = std::clamp((kind.texels * 0.46 - r) / 2.5, 0.0, 1.0);
+        const auto alpha = static_cast<std::uint32_t>(std::lround(cover * 255));
+        texels[y * kind.texels + x] = alpha << 24 | static_cast<std::uint32_t>(x * 3) << 16 |
+                                      static_cast<std::uint32_t>(y * 3) << 8 | 0x50;
+      }
+    }
+  }
+  struct Quad {
+    int kind;
+    SDL_Vertex corners[4];
+  };
+  std::vector<Quad> quads;
+  constexpr int kEach = 40;
+  for (int n = 0; n < kEach * 4; ++n) {
+    const int k = n % 4;
+    const float side = kinds[k].side;
+    const float turn = static_cast<float>(n * 37 % 360) * 3.14159265f / 180;
+    const float cx = 30.f + static_cast<float>(n * 97 % (kWidth - 60)) + (n % 7) * 0.13f;
+    const float cy = 30.f + static_cast<float>(n * 61 % (kHeight - 60)) + (n % 5) * 0.21f;
+    Quad quad{k, {}};
+    const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+    for (int c = 0; c < 4; ++c) {
+      const float x = corners[c][0] * side / 2, y = corners[c][1] * side / 2;
+      quad.corners[c] = corner(cx + x * std::cos(turn) - y * std::sin(turn),
+                               cy + x * std::sin(turn) + y * std::cos(turn), corners[c][2],
+                               corners[c][3], kinds[k].colour);
+    }
+    quads.push_back(quad);
+  }
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (auto _ : state) {
+    for (const Quad& quad : quads) {
+      const Kind& kind = kinds[quad.kind];
+      const Image picture{pictures[static_cast<std::size_t>(quad.kind)].data(), kind.texels,
+                          kind.texels, kind.texels};
+      drawTriangles(frame.image(), &picture, quad.corners, order, 6, Blend::Blend, Filter::Linear,
+                    {0, 0, kWidth, kHeight}, simd);
+    }
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  state.counters["per_quad"] = benchmark::Counter(
+      static_cast<double>(quads.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DrawSmallTurnedPictures)->Apply(Args);
+
 // The window covered by figures from sheets of their own, as the square's are drawn: each sheet
 // about a hundred kilobytes, more of them than the processor's nearer caches hold, and each figure
 // shrunk to 0.56 of its sheet and turned, so that a row of pixels reads lines of the sheet that

@@ -665,6 +665,131 @@ TEST(Raster, AnUprightQuadIsItsTwoTriangles) {
   }
 }
 
+// A turned quad's rows are drawn as one run across both its triangles, each pixel sampled from its
+// own triangle's planes: on every path it gives the bits of the two triangles drawn one call each.
+// Small pictures at many angles, shrunk, tinted, added and unblended, cut by clips across the
+// diagonal, hanging over each edge of the target, and quads whose triangles do not meet in a row
+// (folded over, one of them flat) or that a triangle fan continues; and each with its two halves
+// mapping the picture apart, where a pixel given the other triangle's texels shows.
+TEST(Raster, ATurnedQuadIsItsTwoTriangles) {
+  constexpr int kSide = 64;
+  const Words background = texels(kSide, kSide, 31, false);
+  Words small = texels(12, 12, 32, false), puff = texels(36, 36, 33, false),
+        thin = texels(2, 9, 34, false);
+  const Image pictures[] = {{small.data(), 12, 12, 12}, {puff.data(), 36, 36, 36},
+                            {thin.data(), 2, 9, 2}};
+  const SDL_Color white{255, 255, 255, 255}, tint{230, 225, 215, 170};
+  struct Case {
+    const char* name;
+    int picture;
+    float x, y, width, height, degrees;
+    Clip clip;
+    Blend blend;
+    SDL_Color colour;
+  };
+  const Clip all{0, 0, kSide, kSide};
+  // clang-format off
+  const Case cases[] = {
+      {"a little turned", 0, 20.3f, 18.6f, 12, 12, 3.5f, all, Blend::Blend, white},
+      {"turned, tinted", 1, 14.2f, 15.7f, 19, 19, 37, all, Blend::Blend, tint},
+      {"shrunk to half, turned back", 1, 22.6f, 20.1f, 18, 18, -61, all, Blend::Blend, tint},
+      {"enlarged, near a right angle", 0, 8.1f, 9.9f, 41, 37, 89.7f, all, Blend::Blend, white},
+      {"half a turn and more", 1, 12.5f, 10.5f, 30, 26, 203, all, Blend::Blend, white},
+      {"a tiny one", 0, 30.4f, 30.2f, 3.3f, 2.7f, 48, all, Blend::Blend, white},
+      {"added", 1, 16.3f, 18.8f, 25, 21, 122, all, Blend::Add, tint},
+      {"unblended", 0, 17.7f, 12.3f, 22, 29, -15, all, Blend::None, white},
+      {"two texels wide", 2, 19.1f, 13.4f, 8, 30, 27, all, Blend::Blend, tint},
+      {"cut across its diagonal", 1, 10.2f, 11.3f, 40, 40, 31, {23, 19, 41, 47}, Blend::Blend, white},
+      {"cut to a column", 1, 10.2f, 11.3f, 40, 40, -52, {30, 0, 33, kSide}, Blend::Blend, tint},
+      {"over the left edge", 1, -9.6f, 20.2f, 26, 26, 19, all, Blend::Blend, white},
+      {"over the right edge", 1, 49.3f, 14.8f, 26, 26, -33, all, Blend::Blend, tint},
+      {"over the top", 0, 25.5f, -11.1f, 24, 24, 71, all, Blend::Blend, white},
+      {"over the bottom and right", 1, 50.7f, 51.2f, 26, 26, 144, all, Blend::Blend, white},
+      {"wider than the target", 1, -20.3f, -18.9f, 104, 100, 9, all, Blend::Blend, tint},
+  };
+  // clang-format on
+  auto quadOf = [](const Case& each) {
+    return turned(rectangle(each.x, each.y, each.x + each.width, each.y + each.height, 0, 0, 1, 1,
+                            each.colour),
+                  each.degrees);
+  };
+  struct Shape {
+    std::string name;
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> order;
+    int picture;
+    Clip clip;
+    Blend blend;
+  };
+  std::vector<Shape> shapes;
+  for (const Case& each : cases) {
+    shapes.push_back({each.name, quadOf(each), kQuad, each.picture, each.clip, each.blend});
+  }
+  // The same quads with a corner's texture coordinate moved, so that the two triangles map the
+  // picture differently and a pixel sampled from the wrong one shows.
+  for (const Case& each : cases) {
+    auto skewed = quadOf(each);
+    skewed[3].tex_coord = {0.23f, 0.81f};
+    skewed[1].tex_coord = {0.9f, 0.17f};
+    shapes.push_back({std::string(each.name) + ", its halves mapped apart", skewed, kQuad,
+                      each.picture, each.clip, each.blend});
+  }
+  // Its corners given out of turn, so that the triangles fold over each other.
+  auto folded = quadOf(cases[1]);
+  std::swap(folded[1], folded[2]);
+  shapes.push_back({"folded over", folded, kQuad, 1, all, Blend::Blend});
+  // One triangle flat, its corners on a line.
+  auto flat = quadOf(cases[1]);
+  flat[3].position = {(flat[0].position.x + flat[2].position.x) / 2,
+                      (flat[0].position.y + flat[2].position.y) / 2};
+  shapes.push_back({"one triangle flat", flat, kQuad, 1, all, Blend::Blend});
+  // Corners of two colours: the tint differs across the quad.
+  auto shaded = quadOf(cases[1]);
+  shaded[2].color = {90, 160, 250, 200};
+  shapes.push_back({"corners of two colours", shaded, kQuad, 1, all, Blend::Blend});
+  // A fan of four triangles about the first corner, each quad's second triangle the next one's first.
+  auto fan = rectangle(12.4f, 10.2f, 40.6f, 30.8f, 0, 0, 1, 1, tint);
+  fan.push_back(vertex(12.4f, 44.1f, 0, 1.5f, tint));
+  fan.push_back(vertex(40.6f, 44.1f, 1, 1.5f, tint));
+  fan[1].position.y -= 3.3f;
+  shapes.push_back({"a fan", fan, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5}, 1, all, Blend::Blend});
+  std::vector<Simd> paths = vectorPaths();
+  paths.insert(paths.begin(), Simd::Plain);
+  const float shifts[][2] = {{0, 0}, {0.37f, 0.61f}, {0.5f, 0.5f}};
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    const Image& picture = pictures[shape.picture];
+    for (const Filter filter : {Filter::Linear, Filter::Nearest}) {
+      for (const auto& shift : shifts) {
+        std::vector<SDL_Vertex> corners = shape.corners;
+        for (SDL_Vertex& corner : corners) {
+          corner.position.x += shift[0];
+          corner.position.y += shift[1];
+        }
+        for (const Simd path : paths) {
+          Words joined = background, apart = background;
+          drawTriangles({joined.data(), kSide, kSide, kSide}, &picture, corners.data(),
+                        shape.order.data(), static_cast<int>(shape.order.size()), shape.blend,
+                        filter, shape.clip, path);
+          for (std::size_t k = 0; k + 3 <= shape.order.size(); k += 3) {
+            drawTriangles({apart.data(), kSide, kSide, kSide}, &picture, corners.data(),
+                          &shape.order[k], 3, shape.blend, filter, shape.clip, path);
+          }
+          ASSERT_NE(apart, background);
+          int wrong = 0, first = -1;
+          for (std::size_t i = 0; i < apart.size(); ++i) {
+            if (joined[i] != apart[i] && wrong++ == 0) first = static_cast<int>(i);
+          }
+          ASSERT_EQ(wrong, 0) << "path " << static_cast<int>(path) << ", filter "
+                              << static_cast<int>(filter) << ", shifted " << shift[0] << ","
+                              << shift[1] << ": first at " << first % kSide << ","
+                              << first / kSide;
+        }
+      }
+    }
+  }
+}
+
 // Whatever it is given, nothing is written outside the target's clip nor read outside the source
 // (the sanitizers' build watches the reads), and nothing crashes.
 TEST(Raster, HostileInputStaysInside) {

@@ -1322,12 +1322,20 @@ RASTER_AVX512 inline void placeEightAvx512(Eight& out, __m512i fixed, __m512i la
 // time: where each eight sample for the whole run first, then the texels read and mixed. The last
 // one to seven pixels are stored under a mask; their lanes past the run sample texels held within
 // the picture.
+//
+// `kTwo`: the pixels from `split` on are another triangle's, sampled from its own planes s2 and t2,
+// each lane's sums the same as that triangle's run alone would give it.
+template <bool kTwo>
 RASTER_AVX512 void sampleRunAvx512(u32* run, int count, int start, double cy, const Image& source,
-                                   const Plane& s, const Plane& t) {
+                                   const Plane& s, const Plane& t, int split, const Plane& s2,
+                                   const Plane& t2) {
   const __m512d steps = _mm512_setr_pd(0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5);
   const __m512d sAt0 = _mm512_set1_pd(s.at0), sPerX = _mm512_set1_pd(s.perX);
   const __m512d tAt0 = _mm512_set1_pd(t.at0), tPerX = _mm512_set1_pd(t.perX);
   const __m512d sDown = _mm512_set1_pd(s.perY * cy), tDown = _mm512_set1_pd(t.perY * cy);
+  const __m512d sAt02 = _mm512_set1_pd(s2.at0), sPerX2 = _mm512_set1_pd(s2.perX);
+  const __m512d tAt02 = _mm512_set1_pd(t2.at0), tPerX2 = _mm512_set1_pd(t2.perX);
+  const __m512d sDown2 = _mm512_set1_pd(s2.perY * cy), tDown2 = _mm512_set1_pd(t2.perY * cy);
   const __m256i stride = _mm256_set1_epi32(source.stride);
   const __m512i lastPair = _mm512_inserti64x4(_mm512_set1_epi32(source.width - 2),
                                               _mm256_set1_epi32(source.height - 2), 1);
@@ -1341,8 +1349,21 @@ RASTER_AVX512 void sampleRunAvx512(u32* run, int count, int start, double cy, co
   const int eights = (count + 7) / 8;
   for (int n = 0; n < eights; ++n) {
     const __m512d cx = _mm512_add_pd(_mm512_set1_pd(start + 8 * n), steps);
-    const __m512d sv = _mm512_add_pd(_mm512_add_pd(sAt0, _mm512_mul_pd(sPerX, cx)), sDown);
-    const __m512d tv = _mm512_add_pd(_mm512_add_pd(tAt0, _mm512_mul_pd(tPerX, cx)), tDown);
+    __m512d sv, tv;
+    if (kTwo) {
+      // The lanes from the split on take the second triangle's planes.
+      const int mine = std::clamp(split - 8 * n, 0, 8);
+      const auto second = static_cast<__mmask8>(~((1u << mine) - 1));
+      sv = _mm512_add_pd(_mm512_add_pd(_mm512_mask_blend_pd(second, sAt0, sAt02),
+                                       _mm512_mul_pd(_mm512_mask_blend_pd(second, sPerX, sPerX2), cx)),
+                         _mm512_mask_blend_pd(second, sDown, sDown2));
+      tv = _mm512_add_pd(_mm512_add_pd(_mm512_mask_blend_pd(second, tAt0, tAt02),
+                                       _mm512_mul_pd(_mm512_mask_blend_pd(second, tPerX, tPerX2), cx)),
+                         _mm512_mask_blend_pd(second, tDown, tDown2));
+    } else {
+      sv = _mm512_add_pd(_mm512_add_pd(sAt0, _mm512_mul_pd(sPerX, cx)), sDown);
+      tv = _mm512_add_pd(_mm512_add_pd(tAt0, _mm512_mul_pd(tPerX, cx)), tDown);
+    }
     if (ahead) {
       // As sampleRunAvx2() asks for them: each four's first and last pixels, kAhead rows down.
       const __m256i across = _mm512_cvttpd_epi32(
@@ -1385,51 +1406,19 @@ Edge edgeOf(i64 xa, i64 ya, i64 xb, i64 yb) {
   return {-dy * kSubpixel, dx * kSubpixel, dy * xa - dx * ya, owns ? 0 : 1};
 }
 
-void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0,
-                  const SDL_Vertex& p1, const SDL_Vertex& p2, Blend blend, Filter filter,
-                  const Clip& clip, const Kernels& kernels) {
-  if (!finite(p0) || !finite(p1) || !finite(p2)) return;
-  const SDL_Vertex* v[3] = {&p0, &p1, &p2};
-  i64 x[3], y[3];
-  for (int k = 0; k < 3; ++k) x[k] = onGrid(v[k]->position.x), y[k] = onGrid(v[k]->position.y);
-  const i64 area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
-  if (area == 0) return;
-  if (area < 0) std::swap(v[1], v[2]), std::swap(x[1], x[2]), std::swap(y[1], y[2]);
-  const Edge edges[3] = {edgeOf(x[0], y[0], x[1], y[1]), edgeOf(x[1], y[1], x[2], y[2]),
-                         edgeOf(x[2], y[2], x[0], y[0])};
-  const i64 minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
-  const int firstRow = static_cast<int>(std::max<i64>(clip.top, ceilDiv(minY, kSubpixel)));
-  const int endRow = static_cast<int>(std::min<i64>(clip.bottom, floorDiv(maxY, kSubpixel) + 1));
-  if (firstRow >= endRow) return;
-
-  const bool oneColour =
-      sameColour(v[0]->color, v[1]->color) && sameColour(v[0]->color, v[2]->color);
-  const u32 colour = packed(v[0]->color);
-  if (oneColour && blend != Blend::None && (colour >> 24) == 0) return;
+// A triangle made ready to draw: its edges, the rows it may cover within the clip, and its texture
+// coordinates and colours as planes.
+struct Triangle {
+  Edge edges[3];
+  int firstRow, endRow;
+  bool oneColour;
+  u32 colour;
   Plane colours[4];
-  if (!oneColour) {
-    for (int c = 0; c < 4; ++c) {
-      auto part = [c](const SDL_Vertex* each) {
-        const SDL_Color k = each->color;
-        return static_cast<double>(c == 0 ? k.b : c == 1 ? k.g : c == 2 ? k.r : k.a);
-      };
-      colours[c] = planeOf(v, part(v[0]), part(v[1]), part(v[2]));
-    }
-  }
-  Plane s{}, t{};
-  if (source) {
-    s = planeOf(v, double{v[0]->tex_coord.x} * source->width,
-                double{v[1]->tex_coord.x} * source->width,
-                double{v[2]->tex_coord.x} * source->width);
-    t = planeOf(v, double{v[0]->tex_coord.y} * source->height,
-                double{v[1]->tex_coord.y} * source->height,
-                double{v[2]->tex_coord.y} * source->height);
-  }
+  Plane s, t;
 
-  u32 run[kChunk];
-  for (int j = firstRow; j < endRow; ++j) {
-    // The span of the row inside all three edges.
-    i64 from = clip.left, to = i64{clip.right} - 1;
+  // The pixels of row j inside all three edges, from..to; none where to < from.
+  void span(int j, const Clip& clip, i64& from, i64& to) const {
+    from = clip.left, to = i64{clip.right} - 1;
     for (const Edge& e : edges) {
       const i64 rest = e.least - (e.perJ * j + e.at0);  // perI * i >= rest
       if (e.perI > 0) {
@@ -1440,46 +1429,188 @@ void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0
         to = from - 1;
       }
     }
-    const double cy = j + 0.5;
-    for (i64 x0 = from; x0 <= to; x0 += kChunk) {
-      const int start = static_cast<int>(x0);
-      const int count = static_cast<int>(std::min<i64>(kChunk, to - x0 + 1));
-      if (!source) {
-        std::fill_n(run, count, kWhite);
-      } else if (kernels.avx512 && filter == Filter::Linear && source->width >= 2 &&
-                 source->height >= 2) {
-        sampleRunAvx512(run, count, start, cy, *source, s, t);
-      } else if (kernels.avx2) {
-        sampleRunAvx2(run, count, start, cy, *source, s, t, filter);
-      } else if (filter == Filter::Nearest) {
-        for (int i = 0; i < count; ++i) {
-          const double cx = start + i + 0.5;
-          run[i] = sampleNearest(*source, s.at(cx, cy), t.at(cx, cy));
-        }
-      } else if (kernels.vector) {
-        for (int i = 0; i < count; ++i) {
-          const double cx = start + i + 0.5;
-          run[i] = sampleLinear<true>(*source, s.at(cx, cy), t.at(cx, cy));
-        }
-      } else {
-        for (int i = 0; i < count; ++i) {
-          const double cx = start + i + 0.5;
-          run[i] = sampleLinear<false>(*source, s.at(cx, cy), t.at(cx, cy));
-        }
-      }
-      if (!oneColour) {
-        for (int i = 0; i < count; ++i) {
-          const double cx = start + i + 0.5;
-          u32 tint = 0;
-          for (int c = 0; c < 4; ++c) {
-            const double value = std::clamp(colours[c].at(cx, cy), 0.0, 255.0);
-            tint |= static_cast<u32>(std::lround(value)) << (8 * c);
-          }
-          run[i] = modulate(run[i], tint);
-        }
-      }
-      kernels.row(rowOf(target, j) + start, run, count, blend, oneColour ? colour : kWhite);
+  }
+};
+
+// False where the triangle draws nothing within the clip.
+bool setUp(Triangle& out, const Image* source, const SDL_Vertex& p0, const SDL_Vertex& p1,
+           const SDL_Vertex& p2, Blend blend, const Clip& clip) {
+  if (!finite(p0) || !finite(p1) || !finite(p2)) return false;
+  const SDL_Vertex* v[3] = {&p0, &p1, &p2};
+  i64 x[3], y[3];
+  for (int k = 0; k < 3; ++k) x[k] = onGrid(v[k]->position.x), y[k] = onGrid(v[k]->position.y);
+  const i64 area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+  if (area == 0) return false;
+  if (area < 0) std::swap(v[1], v[2]), std::swap(x[1], x[2]), std::swap(y[1], y[2]);
+  out.edges[0] = edgeOf(x[0], y[0], x[1], y[1]);
+  out.edges[1] = edgeOf(x[1], y[1], x[2], y[2]);
+  out.edges[2] = edgeOf(x[2], y[2], x[0], y[0]);
+  const i64 minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
+  out.firstRow = static_cast<int>(std::max<i64>(clip.top, ceilDiv(minY, kSubpixel)));
+  out.endRow = static_cast<int>(std::min<i64>(clip.bottom, floorDiv(maxY, kSubpixel) + 1));
+  if (out.firstRow >= out.endRow) return false;
+
+  out.oneColour = sameColour(v[0]->color, v[1]->color) && sameColour(v[0]->color, v[2]->color);
+  out.colour = packed(v[0]->color);
+  if (out.oneColour && blend != Blend::None && (out.colour >> 24) == 0) return false;
+  if (!out.oneColour) {
+    for (int c = 0; c < 4; ++c) {
+      auto part = [c](const SDL_Vertex* each) {
+        const SDL_Color k = each->color;
+        return static_cast<double>(c == 0 ? k.b : c == 1 ? k.g : c == 2 ? k.r : k.a);
+      };
+      out.colours[c] = planeOf(v, part(v[0]), part(v[1]), part(v[2]));
     }
+  }
+  out.s = out.t = Plane{};
+  if (source) {
+    out.s = planeOf(v, double{v[0]->tex_coord.x} * source->width,
+                    double{v[1]->tex_coord.x} * source->width,
+                    double{v[2]->tex_coord.x} * source->width);
+    out.t = planeOf(v, double{v[0]->tex_coord.y} * source->height,
+                    double{v[1]->tex_coord.y} * source->height,
+                    double{v[2]->tex_coord.y} * source->height);
+  }
+  return true;
+}
+
+// Whether a run of the picture is sampled eight pixels at a time.
+bool inEights(const Image* source, Filter filter, const Kernels& kernels) {
+  return source && kernels.avx512 && filter == Filter::Linear && source->width >= 2 &&
+         source->height >= 2;
+}
+
+// The triangle's pixels start..start + count - 1 of row j (cy its centre), before its colour
+// modulates them as one.
+void sampleRun(u32* run, int count, int start, double cy, const Image* source,
+               const Triangle& triangle, Filter filter, const Kernels& kernels) {
+  const Plane &s = triangle.s, &t = triangle.t;
+  if (!source) {
+    std::fill_n(run, count, kWhite);
+  } else if (inEights(source, filter, kernels)) {
+    sampleRunAvx512<false>(run, count, start, cy, *source, s, t, count, s, t);
+  } else if (kernels.avx2) {
+    sampleRunAvx2(run, count, start, cy, *source, s, t, filter);
+  } else if (filter == Filter::Nearest) {
+    for (int i = 0; i < count; ++i) {
+      const double cx = start + i + 0.5;
+      run[i] = sampleNearest(*source, s.at(cx, cy), t.at(cx, cy));
+    }
+  } else if (kernels.vector) {
+    for (int i = 0; i < count; ++i) {
+      const double cx = start + i + 0.5;
+      run[i] = sampleLinear<true>(*source, s.at(cx, cy), t.at(cx, cy));
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const double cx = start + i + 0.5;
+      run[i] = sampleLinear<false>(*source, s.at(cx, cy), t.at(cx, cy));
+    }
+  }
+  if (!triangle.oneColour) {
+    for (int i = 0; i < count; ++i) {
+      const double cx = start + i + 0.5;
+      u32 tint = 0;
+      for (int c = 0; c < 4; ++c) {
+        const double value = std::clamp(triangle.colours[c].at(cx, cy), 0.0, 255.0);
+        tint |= static_cast<u32>(std::lround(value)) << (8 * c);
+      }
+      run[i] = modulate(run[i], tint);
+    }
+  }
+}
+
+// The triangle's pixels of row j from..to, a chunk at a time.
+void drawSpan(const Image& target, const Image* source, const Triangle& triangle, int j, i64 from,
+              i64 to, Blend blend, Filter filter, const Kernels& kernels) {
+  u32 run[kChunk];
+  const double cy = j + 0.5;
+  for (i64 x0 = from; x0 <= to; x0 += kChunk) {
+    const int start = static_cast<int>(x0);
+    const int count = static_cast<int>(std::min<i64>(kChunk, to - x0 + 1));
+    sampleRun(run, count, start, cy, source, triangle, filter, kernels);
+    kernels.row(rowOf(target, j) + start, run, count, blend,
+                triangle.oneColour ? triangle.colour : kWhite);
+  }
+}
+
+void drawRows(const Image& target, const Image* source, const Triangle& triangle, Blend blend,
+              Filter filter, const Clip& clip, const Kernels& kernels) {
+  for (int j = triangle.firstRow; j < triangle.endRow; ++j) {
+    i64 from, to;
+    triangle.span(j, clip, from, to);
+    drawSpan(target, source, triangle, j, from, to, blend, filter, kernels);
+  }
+}
+
+void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0,
+                  const SDL_Vertex& p1, const SDL_Vertex& p2, Blend blend, Filter filter,
+                  const Clip& clip, const Kernels& kernels) {
+  Triangle triangle;
+  if (setUp(triangle, source, p0, p1, p2, blend, clip)) {
+    drawRows(target, source, triangle, blend, filter, clip, kernels);
+  }
+}
+
+// A quad that is not upright, as its two triangles a b c and a c d. Each row of pixels is apart
+// from every other, so drawing the first triangle's part of a row and then the second's, row by
+// row, gives what drawing the first whole and then the second does. Where the two parts of a row
+// meet, as they do across the diagonal of a turned picture, they are one run: sampled in one pass
+// (each pixel from its own triangle's planes) and blended in one, where a small picture's rows,
+// each cut in two short runs, paid for each run's setting up and its last group's unused lanes
+// twice.
+void drawQuad(const Image& target, const Image* source, const SDL_Vertex& a, const SDL_Vertex& b,
+              const SDL_Vertex& c, const SDL_Vertex& d, Blend blend, Filter filter,
+              const Clip& clip, const Kernels& kernels) {
+  Triangle first, second;
+  const bool firstDrawn = setUp(first, source, a, b, c, blend, clip);
+  const bool secondDrawn = setUp(second, source, a, c, d, blend, clip);
+  if (!firstDrawn || !secondDrawn) {
+    if (firstDrawn) drawRows(target, source, first, blend, filter, clip, kernels);
+    if (secondDrawn) drawRows(target, source, second, blend, filter, clip, kernels);
+    return;
+  }
+  // Runs are joined only where one colour modulates the whole of both, and where drawing a row
+  // cannot change the texels another reads.
+  if (!first.oneColour || !second.oneColour || first.colour != second.colour ||
+      (source && source->pixels == target.pixels)) {
+    drawRows(target, source, first, blend, filter, clip, kernels);
+    drawRows(target, source, second, blend, filter, clip, kernels);
+    return;
+  }
+  const bool eights = inEights(source, filter, kernels);
+  u32 run[kChunk];
+  const int top = std::min(first.firstRow, second.firstRow);
+  const int bottom = std::max(first.endRow, second.endRow);
+  for (int j = top; j < bottom; ++j) {
+    i64 from1 = 0, to1 = -1, from2 = 0, to2 = -1;
+    if (j >= first.firstRow && j < first.endRow) first.span(j, clip, from1, to1);
+    if (j >= second.firstRow && j < second.endRow) second.span(j, clip, from2, to2);
+    const bool both = from1 <= to1 && from2 <= to2;
+    const Triangle* left = &first;
+    const Triangle* right = &second;
+    i64 leftFrom = from1, leftTo = to1, rightFrom = from2, rightTo = to2;
+    if (both && from2 < from1) {
+      std::swap(left, right);
+      leftFrom = from2, leftTo = to2, rightFrom = from1, rightTo = to1;
+    }
+    if (!both || leftTo + 1 != rightFrom || rightTo - leftFrom + 1 > kChunk) {
+      drawSpan(target, source, first, j, from1, to1, blend, filter, kernels);
+      drawSpan(target, source, second, j, from2, to2, blend, filter, kernels);
+      continue;
+    }
+    const int start = static_cast<int>(leftFrom);
+    const int split = static_cast<int>(rightFrom - leftFrom);
+    const int count = static_cast<int>(rightTo - leftFrom + 1);
+    const double cy = j + 0.5;
+    if (eights) {
+      sampleRunAvx512<true>(run, count, start, cy, *source, left->s, left->t, split, right->s,
+                            right->t);
+    } else {
+      sampleRun(run, split, start, cy, source, *left, filter, kernels);
+      sampleRun(run + split, count - split, start + split, cy, source, *right, filter, kernels);
+    }
+    kernels.row(rowOf(target, j) + start, run, count, blend, first.colour);
   }
 }
 
@@ -1513,6 +1644,13 @@ void drawTriangles(const Image& target, const Image* source, const SDL_Vertex* v
       Upright quad;
       if (upright(corners, quad)) {
         drawUpright(target, source, quad, blend, filter, inside, kernels);
+        k += 6;
+        continue;
+      }
+      // Unless a c d begins an upright quad of its own with the triangle after it.
+      if (!(k + 9 <= indexCount && index(k + 6) == a && index(k + 7) == index(k + 5))) {
+        drawQuad(target, source, corners[0], corners[1], corners[2], corners[3], blend, filter,
+                 inside, kernels);
         k += 6;
         continue;
       }
