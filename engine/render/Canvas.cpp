@@ -433,11 +433,8 @@ bool Canvas::end() {
   // A picture stays in use while the frame shows it as the last painting did, painted again or
   // not; what opaque art covers is beneath, kept for longer only while there is room.
   const std::uint32_t now = SDL_GetTicks();
-  const int layered = commandsALayerPaints();
-  for (int index = 0; index < static_cast<int>(frame_.commands.size()); ++index) {
-    const Command& command = frame_.commands[index];
+  for (const Command& command : frame_.commands) {
     if (!command.batch.texture) continue;
-    if (index >= layered) command.batch.texture->markOutsideLayer(now);
     command.batch.texture->markDrawn(command.batch.reduction);
     if (keptPicture_ || shownSerials_.contains(command.batch.serial)) {
       command.batch.texture->markUsed(now);

@@ -123,6 +123,13 @@ namespace {
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
 // What the pointer keeps up: a name no layout has.
 const std::string kPointer = "\n pointer";
+// What a press that became a drag keeps up, and for how long after the hand last moved. A drag of
+// the town begun on the plaza's door decoded the room and its sixteen figure sheets again at every
+// press, 1.5 s apart: they had been let go as idle between.
+const std::string kDragged = "\n dragged";
+constexpr std::uint32_t kKeptAfterDragMilliseconds = 5000;
+// The plaza's room with its sheets is 47 MB whole; more than this is not one screen's.
+constexpr std::size_t kBytesKeptForADrag = 64u << 20;
 constexpr float kUnusedPixelsWorthKeeping = 12e6f;
 // How many of them go in one frame, once they are that many.
 constexpr int kPurgedAFrame = 8;
@@ -1659,7 +1666,9 @@ std::size_t Texture::takeBytesLetGo() {
 }
 
 void Texture::releaseIdle(std::uint32_t now) {
-  TextureCache::instance().purgeSome();
+  TextureCache& cache = TextureCache::instance();
+  cache.purgeSome();
+  cache.endKeptForDrag(now);
   AheadDecoder& decoder = forever<AheadDecoder>();
   // Swept over by the pointer, every screen it passed read at once held 369 MB resident, and kept
   // it 3 s after: what no frame came to have is let go as soon as the pointer is elsewhere.
@@ -1682,28 +1691,9 @@ void Texture::releaseIdle(std::uint32_t now) {
   }
   if (lettingGo) decoder.trimSoon(lettingGo >= kLetGoSoonFrom);
   decoder.expire(now);
-  // A screen read ahead as the pointer comes to its button goes up while the one shown is still
-  // up: the square's figure sheets (50 MB) beside the town's 70 took the game past 315 MB. What
-  // that screen's frames copy from a still layer, as the town's ground and bgitem are, is not
-  // needed to paint them, nor the screen on top when it closes, whose frame copies the layer set
-  // aside for it: such large pictures go to make room, and come back once the layer stops holding
-  // or the screen on top has closed.
-  if (TextureCache::instance().readingForPointer()) {
-    std::size_t layered = 0;
-    for (Texture* texture :
-         std::vector(forever<UploadedTextures>().begin(), forever<UploadedTextures>().end())) {
-      if (texture->keptUp_ || texture->path_.empty() || texture->bytes() < kLetGoSoonFrom ||
-          texture->lastUsed_ != now || texture->lastOutsideLayer_ == now ||
-          std::ranges::any_of(texture->staged_,
-                              [](const auto& staged) { return staged != nullptr; }) ||
-          std::ranges::any_of(texture->madeEarly_, [](const Picture* made) { return made; })) {
-        continue;
-      }
-      layered += texture->bytes();
-      texture->release();
-    }
-    if (layered) decoder.trimSoon(true);
-  }
+  // What the screen shows stays up whatever is read ahead beside it. Let go to make room for the
+  // square read ahead as the pointer rested on its door, the town's ground and bgitem (17.5 MB
+  // each) were decoded again as soon as a drag begun there moved the map: 13-22 % of a core.
   if (!idleWalkDue(now)) return;
   IdleWalk& walk = forever<IdleWalk>();
   walk.walked = true;
@@ -1938,6 +1928,12 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
 void TextureCache::uploadAhead(const std::vector<std::string>& names) {
   if (!forPointer_) {
     claim(names);
+    for (const std::string& name : names) {
+      TextureRef texture = load(name);
+      if (texture && std::ranges::find(pressReadied_, texture) == pressReadied_.end()) {
+        pressReadied_.push_back(std::move(texture));
+      }
+    }
     return readyAhead(names);
   }
   std::vector<TextureRef>& kept = keptAhead_[kPointer];
@@ -2056,6 +2052,34 @@ void TextureCache::letPointerGo() {
   Texture::letGoUnshown(std::exchange(pointerAlone_, {}));
 }
 
+void TextureCache::pressBegins() {
+  pressReadied_.clear();
+}
+
+void TextureCache::pressBecameDrag() {
+  if (pressReadied_.empty()) return;
+  std::size_t bytes = 0;
+  for (const TextureRef& texture : pressReadied_) {
+    const Size size = texture->pixelSize();
+    bytes += static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+  }
+  std::vector<TextureRef> kept = std::exchange(pressReadied_, {});
+  if (bytes > kBytesKeptForADrag) kept.clear();
+  for (const TextureRef& texture : kept) texture->keepUp();
+  std::vector<TextureRef> before = std::exchange(keptAhead_[kDragged], std::move(kept));
+  if (keptAhead_[kDragged].empty()) keptAhead_.erase(kDragged);
+  dropKept(before);
+  keptForDragUntil_ = SDL_GetTicks() + kKeptAfterDragMilliseconds;
+}
+
+void TextureCache::endKeptForDrag(std::uint32_t now) {
+  const auto kept = keptAhead_.find(kDragged);
+  if (kept == keptAhead_.end() || static_cast<std::int32_t>(now - keptForDragUntil_) < 0) return;
+  std::vector<TextureRef> before = std::move(kept->second);
+  keptAhead_.erase(kept);
+  dropKept(before);
+}
+
 void TextureCache::forget() {
   forever<AheadDecoder>().forgetAll();
   forever<Revealing>() = {};
@@ -2070,6 +2094,8 @@ void TextureCache::forget() {
   keptAhead_.clear();
   forPointer_ = false;
   pointerAlone_.clear();
+  pressReadied_.clear();
+  keptForDragUntil_ = 0;
 }
 
 void TextureCache::claim(const std::vector<std::string>& names) {

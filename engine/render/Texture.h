@@ -230,9 +230,6 @@ class Texture {
     if (now - lastBeneath_ > kIdleMilliseconds) ++idleChanges_;
     lastBeneath_ = now;
   }
-  // For the canvas, for a picture in a frame that shows it other than through a still layer that
-  // holds: one that only such a layer shows is not needed to paint the frame.
-  void markOutsideLayer(std::uint32_t now) { lastOutsideLayer_ = now; }
   // For the canvas, for every picture in a frame: the copy it draws. A picture kept up that has
   // been drawn keeps and makes ahead only the smaller copies that were drawn.
   void markDrawn(int reduction) {
@@ -357,7 +354,6 @@ class Texture {
   std::array<Picture*, kMaxReduction + 1> madeEarly_{};
   std::uint32_t lastUsed_ = 0;
   std::uint32_t lastBeneath_ = 0;
-  std::uint32_t lastOutsideLayer_ = 0;
   // Uploaded by uploadBeneath, and not shown since.
   bool madeBeneath_ = false;
   // Among the pictures up.
@@ -443,6 +439,15 @@ class TextureCache {
   // close does not wait for the pictures that were let go beneath it. letPointerGo ends it: the
   // next frame that still has them beneath lets go of the pixels decoded for them and not yet up.
   void readyRevealed();
+  // A touch going down: what a press readies from now on is this touch's (uploadAhead asked for
+  // otherwise than for the pointer).
+  void pressBegins();
+  // The touch's press has become a drag: what it readied is kept up for a while after the hand last
+  // moved, so that the next drag begun on the same door finds it up rather than decoding it all
+  // again. One press's screen at a time, and none larger than a screen's share of the cache.
+  void pressBecameDrag();
+  // Releases what a drag kept once its while is over; Texture::releaseIdle calls it.
+  void endKeptForDrag(std::uint32_t now);
   // Forgets every picture, with what the decoders hold or have still to make, as a process just
   // started knows none: for the tests, which launch the game again and again in one process.
   void forget();
@@ -466,6 +471,9 @@ class TextureCache {
   // Read for the pointer with nothing of them up or with the decoders before, and not asked for
   // otherwise since.
   std::vector<TextureRef> pointerAlone_;
+  // Readied by the press of the touch that is down, and kept by the last press that became a drag.
+  std::vector<TextureRef> pressReadied_;
+  std::uint32_t keptForDragUntil_ = 0;
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ void TouchDispatcher::begin(Node& root, Vec2 point) {
   cancel();
   touch_ = {point, point, point};
   down_ = true;
+  TextureCache::instance().pressBegins();
   // Pressed where the pointer rests: what it read ahead is for the screen this touch may open.
   if (hovered_.get() && reached(root, point) == hovered_.get()) {
     TextureCache::instance().pressPointer();
@@ -87,6 +88,9 @@ void TouchDispatcher::cancelButtonsOfDrag() {
   // it moved back (17.5 MB each).
   hovered_ = nullptr;
   hovering_ = false;
+  // What the press readied stays a while, kept before the pointer's goes: the next drag is often
+  // begun on the same door.
+  TextureCache::instance().pressBecameDrag();
   TextureCache::instance().letPointerGo();
   if (button == claims_.end()) return;
   const Claim claim = *button;
