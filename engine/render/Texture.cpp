@@ -128,7 +128,8 @@ const std::string kPointer = "\n pointer";
 // press, 1.5 s apart: they had been let go as idle between.
 const std::string kDragged = "\n dragged";
 constexpr std::uint32_t kKeptAfterDragMilliseconds = 5000;
-// The plaza's room with its sheets is 47 MB whole; more than this is not one screen's.
+// The plaza's room (6.7 MB) with its sixteen figure sheets (55 MB with their halved copies, so some
+// 44 whole) is about 51 MB; more than this is not one screen's.
 constexpr std::size_t kBytesKeptForADrag = 64u << 20;
 constexpr float kUnusedPixelsWorthKeeping = 12e6f;
 // How many of them go in one frame, once they are that many.
