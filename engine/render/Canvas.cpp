@@ -433,8 +433,11 @@ bool Canvas::end() {
   // A picture stays in use while the frame shows it as the last painting did, painted again or
   // not; what opaque art covers is beneath, kept for longer only while there is room.
   const std::uint32_t now = SDL_GetTicks();
-  for (const Command& command : frame_.commands) {
+  const int layered = commandsALayerPaints();
+  for (int index = 0; index < static_cast<int>(frame_.commands.size()); ++index) {
+    const Command& command = frame_.commands[index];
     if (!command.batch.texture) continue;
+    if (index >= layered) command.batch.texture->markOutsideLayer(now);
     command.batch.texture->markDrawn(command.batch.reduction);
     if (keptPicture_ || shownSerials_.contains(command.batch.serial)) {
       command.batch.texture->markUsed(now);

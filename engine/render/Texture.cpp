@@ -1692,9 +1692,30 @@ void Texture::releaseIdle(std::uint32_t now) {
   }
   if (lettingGo) decoder.trimSoon(lettingGo >= kLetGoSoonFrom);
   decoder.expire(now);
-  // What the screen shows stays up whatever is read ahead beside it. Let go to make room for the
-  // square read ahead as the pointer rested on its door, the town's ground and bgitem (17.5 MB
-  // each) were decoded again as soon as a drag begun there moved the map: 13-22 % of a core.
+  // A screen read ahead as the pointer comes to its button goes up while the one shown is still
+  // up: the square's figure sheets (50 MB) beside the town's 70 took the game past 315 MB. What
+  // that screen's frames copy from a still layer, as the town's ground and bgitem are, is not
+  // needed to paint them, nor the screen on top when it closes, whose frame copies the layer set
+  // aside for it: such large pictures go to make room, and come back once the layer stops holding
+  // or the screen on top has closed. Not while the hand drags the map, though: let go as the
+  // pointer came back to the door a drag began on, the ground and bgitem (17.5 MB each) were
+  // decoded again at every stroke, 13-22 % of a core.
+  if (cache.readingForPointer() && !cache.draggedLately(now)) {
+    std::size_t layered = 0;
+    for (Texture* texture :
+         std::vector(forever<UploadedTextures>().begin(), forever<UploadedTextures>().end())) {
+      if (texture->keptUp_ || texture->path_.empty() || texture->bytes() < kLetGoSoonFrom ||
+          texture->lastUsed_ != now || texture->lastOutsideLayer_ == now ||
+          std::ranges::any_of(texture->staged_,
+                              [](const auto& staged) { return staged != nullptr; }) ||
+          std::ranges::any_of(texture->madeEarly_, [](const Picture* made) { return made; })) {
+        continue;
+      }
+      layered += texture->bytes();
+      texture->release();
+    }
+    if (layered) decoder.trimSoon(true);
+  }
   if (!idleWalkDue(now)) return;
   IdleWalk& walk = forever<IdleWalk>();
   walk.walked = true;
@@ -2058,6 +2079,8 @@ void TextureCache::pressBegins() {
 }
 
 void TextureCache::pressBecameDrag() {
+  dragged_ = true;
+  keptForDragUntil_ = SDL_GetTicks() + kKeptAfterDragMilliseconds;
   if (pressReadied_.empty()) return;
   std::size_t bytes = 0;
   for (const TextureRef& texture : pressReadied_) {
@@ -2070,7 +2093,10 @@ void TextureCache::pressBecameDrag() {
   std::vector<TextureRef> before = std::exchange(keptAhead_[kDragged], std::move(kept));
   if (keptAhead_[kDragged].empty()) keptAhead_.erase(kDragged);
   dropKept(before);
-  keptForDragUntil_ = SDL_GetTicks() + kKeptAfterDragMilliseconds;
+}
+
+bool TextureCache::draggedLately(std::uint32_t now) const {
+  return dragged_ && static_cast<std::int32_t>(now - keptForDragUntil_) < 0;
 }
 
 void TextureCache::endKeptForDrag(std::uint32_t now) {
@@ -2097,6 +2123,7 @@ void TextureCache::forget() {
   pointerAlone_.clear();
   pressReadied_.clear();
   keptForDragUntil_ = 0;
+  dragged_ = false;
 }
 
 void TextureCache::claim(const std::vector<std::string>& names) {

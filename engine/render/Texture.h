@@ -230,6 +230,9 @@ class Texture {
     if (now - lastBeneath_ > kIdleMilliseconds) ++idleChanges_;
     lastBeneath_ = now;
   }
+  // For the canvas, for a picture in a frame that shows it other than through a still layer that
+  // holds: one that only such a layer shows is not needed to paint the frame.
+  void markOutsideLayer(std::uint32_t now) { lastOutsideLayer_ = now; }
   // For the canvas, for every picture in a frame: the copy it draws. A picture kept up that has
   // been drawn keeps and makes ahead only the smaller copies that were drawn.
   void markDrawn(int reduction) {
@@ -354,6 +357,7 @@ class Texture {
   std::array<Picture*, kMaxReduction + 1> madeEarly_{};
   std::uint32_t lastUsed_ = 0;
   std::uint32_t lastBeneath_ = 0;
+  std::uint32_t lastOutsideLayer_ = 0;
   // Uploaded by uploadBeneath, and not shown since.
   bool madeBeneath_ = false;
   // Among the pictures up.
@@ -448,6 +452,9 @@ class TextureCache {
   void pressBecameDrag();
   // Releases what a drag kept once its while is over; Texture::releaseIdle calls it.
   void endKeptForDrag(std::uint32_t now);
+  // Within that while after a press became a drag: the hand is moving the map, which needs what
+  // the screen shows through its still layer.
+  bool draggedLately(std::uint32_t now) const;
   // Forgets every picture, with what the decoders hold or have still to make, as a process just
   // started knows none: for the tests, which launch the game again and again in one process.
   void forget();
@@ -474,6 +481,7 @@ class TextureCache {
   // Readied by the press of the touch that is down, and kept by the last press that became a drag.
   std::vector<TextureRef> pressReadied_;
   std::uint32_t keptForDragUntil_ = 0;
+  bool dragged_ = false;
 };
 
 }  // namespace engine

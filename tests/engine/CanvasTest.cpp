@@ -2048,8 +2048,8 @@ TEST_F(PointerReadAhead, WhatThePointerReadAheadIsLetGoAsItMovesOnUnlessAPressOr
 }
 
 // A press that turns into a drag of what lies beneath opens nothing: what the pointer read for the
-// button it last came over goes, and the cache no longer reads for the pointer (which has the
-// walkers' sheets rest) while the hand moves. The press may begin on that button, or
+// button it last came over goes, and the cache no longer reads for the pointer (which lets large
+// pictures of a still layer go) while the hand moves. The press may begin on that button, or
 // elsewhere with no hover heard between, as a press's own frame drops the hover before it.
 TEST_F(PointerReadAhead, WhatThePointerReadIsLetGoOnceAPressBecomesADrag) {
   auto* map = add<Node>({0, 400, 400, 200});
@@ -2477,12 +2477,12 @@ TEST(Canvas, WhatAClosingShowsComesUpWhileThePointerRestsOnItsCloseButton) {
   }));
 }
 
-// A large picture that the town shows only through its still layer, as its ground, is still what
-// the screen shows: a screen read ahead for the pointer, pressed or only hovered, does not have it
-// let go (a drag begun on a door then decoded the ground again as the map moved), nor does the
-// pointer resting on the close; the close's first frame waits for nothing and paints the very
-// pixels of a frame painted afresh.
-TEST(Canvas, WhatOnlyAStillLayerShowsStaysUpBesideAScreenReadAheadAndItsClose) {
+// A large picture that the town shows only through its still layer, as its ground, is not needed
+// to paint its frames, nor the frame that a screen on top closes onto, which copies the layer set
+// aside for it: it goes to make room for a screen read ahead for the pointer, is not readied while
+// the pointer rests on the close, and comes back behind once the town shows again, the close's
+// first frame waiting for nothing and painting the very pixels of a frame painted afresh.
+TEST(Canvas, WhatOnlyAStillLayerShowsMakesRoomForAScreenAndComesBackBehindItsClose) {
   constexpr int kSide = 64;
   TempFolder folder;
   // 18 MB: a backdrop's size.
@@ -2518,21 +2518,18 @@ TEST(Canvas, WhatOnlyAStillLayerShowsStaysUpBesideAScreenReadAheadAndItsClose) {
   frames(false, 5);
   ASSERT_TRUE(ground->uploaded(0));
 
-  const std::uint64_t decoded = Texture::filesDecoded();
   Files::instance().setRoots({folder.path()});
   TextureCache::instance().readForPointer(
       [&] { TextureCache::instance().uploadAhead({screens[0]}); });
-  TextureCache::instance().pressPointer();
-  TextureCache::instance().uploadAhead({screens[0]});
   Files::instance().setRoots(roots);
-  frames(false, 20);
-  EXPECT_TRUE(ground->uploaded(0)) << "let go for a screen read ahead";
+  frames(false, 3);
+  EXPECT_FALSE(ground->uploaded()) << "kept up beside a screen read ahead";
   frames(true, 20);
   TextureCache::instance().letPointerGo();
+  const std::uint64_t decoded = Texture::filesDecoded();
   TextureCache::instance().readyRevealed();
   frames(true, 40);
-  // The screen's own picture alone.
-  EXPECT_EQ(Texture::filesDecoded(), decoded + 1) << "the ground decoded again";
+  EXPECT_EQ(Texture::filesDecoded(), decoded) << "readied for the close";
 
   SoftwareTarget reference(kSide);
   Texture fresh((folder / grounds[0]).string()), freshShade(shading, 1.f);
@@ -2548,6 +2545,27 @@ TEST(Canvas, WhatOnlyAStillLayerShowsStaysUpBesideAScreenReadAheadAndItsClose) {
   target.canvas.paint();
   EXPECT_TRUE(target.pixels() == reference.pixels());
   TextureCache::instance().letPointerGo();
+  for (int frame = 0; frame < 400 && !ground->uploaded(0); ++frame) frames(false, 1);
+  EXPECT_TRUE(ground->uploaded(0)) << "not brought back behind the close";
+
+  // A press on the door that became a drag: while the hand goes to and fro, the pointer coming
+  // back over the door lets nothing the town shows go, as the next stroke moves the map.
+  TextureCache::instance().pressBecameDrag();
+  const std::uint64_t beforeStrokes = Texture::filesDecoded();
+  for (int stroke = 0; stroke < 3; ++stroke) {
+    Files::instance().setRoots({folder.path()});
+    TextureCache::instance().readForPointer(
+        [&] { TextureCache::instance().uploadAhead({screens[0]}); });
+    Files::instance().setRoots(roots);
+    frames(false, 3);
+    EXPECT_TRUE(ground->uploaded(0)) << "let go as the pointer came back to the door, stroke "
+                                     << stroke;
+    TextureCache::instance().pressBecameDrag();
+    TextureCache::instance().letPointerGo();
+    frames(false, 2);
+  }
+  EXPECT_EQ(Texture::filesDecoded(), beforeStrokes) << "the ground decoded again";
+  TextureCache::instance().forget();
 }
 
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
