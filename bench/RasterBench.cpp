@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/soft/Raster.h"
@@ -346,6 +348,123 @@ void DrawWindowOfFiguresFromManySheets(benchmark::State& state) {
   perPixel(state);
 }
 BENCHMARK(DrawWindowOfFiguresFromManySheets)->Apply(Args);
+
+// Upright pictures blended texel for pixel, as the town's frames hand them to the row kernels: the
+// clouds' soft rows (two clouds at the sizes of their copies, one fading), the HUD's bars and
+// buttons (opaque bodies, see-through ends and shadows), or small tinted runs (smoke puffs fading,
+// and the short rows of text in a colour). Reports the nanoseconds a drawn pixel took.
+enum class TownRows { Clouds, Hud, SmallTinted };
+
+struct RowPiece {
+  std::vector<std::uint32_t> texels;
+  int width, height;
+  std::vector<SDL_Vertex> corners;
+};
+
+// A picture whose alpha is `cover(x, y)` (0..1) of `most`, its colours varying across it.
+template <typename Cover>
+RowPiece rowPiece(int width, int height, float x, float y, SDL_Color tint, std::uint32_t most,
+                  Cover cover) {
+  RowPiece piece{
+      std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height), width, height, {}};
+  for (int j = 0; j < height; ++j) {
+    for (int i = 0; i < width; ++i) {
+      const double c = std::clamp(cover(i + 0.5, j + 0.5), 0.0, 1.0);
+      const auto alpha = static_cast<std::uint32_t>(std::lround(c * most));
+      piece.texels[static_cast<std::size_t>(j) * width + i] =
+          alpha << 24 | static_cast<std::uint32_t>(200 + i % 50) << 16 |
+          static_cast<std::uint32_t>(180 + j % 70) << 8 | static_cast<std::uint32_t>(i * j % 256);
+    }
+  }
+  for (const auto& c : {std::array<float, 2>{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    piece.corners.push_back(corner(x + c[0] * width, y + c[1] * height, c[0], c[1], tint));
+  }
+  return piece;
+}
+
+std::vector<RowPiece> townRows(TownRows kind) {
+  std::vector<RowPiece> pieces;
+  auto soft = [](double w, double h, double edge) {
+    // Full inside, falling to clear over `edge` texels at a rounded rectangle's border.
+    return [=](double x, double y) {
+      const double dx = std::max(0.0, std::abs(x - w / 2) - (w / 2 - edge));
+      const double dy = std::max(0.0, std::abs(y - h / 2) - (h / 2 - edge));
+      return 1.0 - std::hypot(dx, dy) / edge;
+    };
+  };
+  switch (kind) {
+    case TownRows::Clouds:
+      for (const auto& [w, h, x, y, fade] :
+           {std::tuple{563, 388, 40.f, 30.f, 255}, std::tuple{518, 365, 610.f, 250.f, 205}}) {
+        const double cw = w, ch = h;
+        pieces.push_back(
+            rowPiece(w, h, x, y, SDL_Color{255, 255, 255, static_cast<std::uint8_t>(fade)}, 235,
+                     [=](double i, double j) {
+                       // Three overlapping soft blobs.
+                       double c = 0;
+                       for (const auto& [bx, by, r] :
+                            {std::tuple{0.3, 0.6, 0.3}, {0.55, 0.45, 0.35}, {0.75, 0.6, 0.25}}) {
+                         const double d = std::hypot(i / cw - bx, (j / ch - by) * ch / cw);
+                         c = std::max(c, 1.0 - d / r);
+                       }
+                       return c * 1.6;
+                     }));
+      }
+      break;
+    case TownRows::Hud:
+      for (const auto& [w, h, x, y] : {std::tuple{796, 22, 240.f, 10.f},
+                                       {810, 32, 235.f, 660.f},
+                                       {432, 18, 20.f, 60.f},
+                                       {246, 22, 1000.f, 60.f}}) {
+        pieces.push_back(rowPiece(w, h, x, y, SDL_Color{255, 255, 255, 255}, 255, soft(w, h, 4)));
+      }
+      for (int n = 0; n < 6; ++n) {
+        pieces.push_back(rowPiece(88, 88, 300.f + 110 * n, 560.f, SDL_Color{255, 255, 255, 255},
+                                  255, soft(88, 88, 9)));
+      }
+      break;
+    case TownRows::SmallTinted:
+      for (int n = 0; n < 24; ++n) {
+        const int side = 24 + n % 5 * 4;
+        pieces.push_back(rowPiece(side, side, 30.f + 47 * n, 200.f + n % 7 * 31,
+                                  SDL_Color{255, 255, 255, static_cast<std::uint8_t>(120 + n * 5)},
+                                  255, [=](double i, double j) {
+                                    return 1.2 * (1 - std::hypot(i - side / 2.0, j - side / 2.0) /
+                                                          (side / 2.0));
+                                  }));
+      }
+      for (int n = 0; n < 80; ++n) {
+        pieces.push_back(rowPiece(
+            9 + n % 6, 14, 40.f + 14 * n % 1200, 400.f + n / 40 * 20, SDL_Color{250, 230, 180, 255},
+            255, [=](double i, double j) { return (i - 1) * (9 + n % 6 - 1 - i) * (j - 1) / 30; }));
+      }
+      break;
+  }
+  return pieces;
+}
+
+void BlendTownRows(benchmark::State& state, TownRows kind) {
+  const Simd simd = chosen(state);
+  Frame frame;
+  const std::vector<RowPiece> pieces = townRows(kind);
+  const std::vector<int> order = quadOrder(4);
+  double pixels = 0;
+  for (const RowPiece& piece : pieces) pixels += double{1} * piece.width * piece.height;
+  for (auto _ : state) {
+    for (const RowPiece& piece : pieces) {
+      const Image picture{const_cast<std::uint32_t*>(piece.texels.data()), piece.width,
+                          piece.height, piece.width};
+      drawTriangles(frame.image(), &picture, piece.corners.data(), order.data(), 6, Blend::Blend,
+                    Filter::Nearest, {0, 0, kWidth, kHeight}, simd);
+    }
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  state.counters["ns_per_pixel"] = benchmark::Counter(
+      pixels * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BlendTownRows, Clouds, TownRows::Clouds)->Apply(Args);
+BENCHMARK_CAPTURE(BlendTownRows, Hud, TownRows::Hud)->Apply(Args);
+BENCHMARK_CAPTURE(BlendTownRows, SmallTinted, TownRows::SmallTinted)->Apply(Args);
 
 // A whole-window fill, blended, as a dimming veil.
 void FillWindowBlended(benchmark::State& state) {

@@ -400,7 +400,8 @@ TEST(Raster, RowsOfEveryLengthHaveThePlainPathsBits) {
                       {"stretched both ways, filtered", Filter::Linear, 1.37f, 1.7f},
                       {"shrunk across, filtered", Filter::Linear, 0.83f, 1},
                       {"stretched both ways", Filter::Nearest, 1.37f, 1.3f}};
-  const SDL_Color colours[] = {{255, 255, 255, 255}, {200, 150, 100, 170}};
+  // Untinted, a picture fading (its alpha alone tinted), and tinted in every channel.
+  const SDL_Color colours[] = {{255, 255, 255, 255}, {255, 255, 255, 170}, {200, 150, 100, 170}};
   const std::vector<Simd> paths = vectorPaths();
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
@@ -436,6 +437,73 @@ TEST(Raster, RowsOfEveryLengthHaveThePlainPathsBits) {
                                   << ", colour alpha " << int{colour.a} << ": first at "
                                   << first % stride - kMargin << "," << first / stride - kMargin;
             }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The row kernels hold each pixel's channels as words where the pixel lies and take a tint of the
+// alpha alone apart from one of every channel: every source alpha over every target value of a
+// channel, a source of white, of black and of mixed colours, under tints of each kind and none,
+// blended, added and copied, in whole groups and with a row's last pixels masked, gives the plain
+// path's bits.
+TEST(Raster, EveryAlphaOverEveryTargetValueHasThePlainPathsBits) {
+  constexpr int kSide = 256, kWide = kSide + 8;
+  std::mt19937 random(71);
+  // Target (x, y): blue y, green 255 - y, red and alpha at random.
+  Words background(static_cast<std::size_t>(kWide) * kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kWide; ++x) {
+      const std::uint32_t y8 = static_cast<std::uint32_t>(y);
+      background[static_cast<std::size_t>(y) * kWide + x] =
+          (random() & 0xFF00FF00u) | (255 - y8) << 8 | y8;
+    }
+  }
+  // White, black, and (a word no colour is) colours at random.
+  constexpr std::uint32_t kAtRandom = 0x1000000u;
+  const std::uint32_t colours[] = {0xFFFFFFu, 0x000000u, kAtRandom};
+  const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 0},   {255, 255, 255, 1},
+                             {255, 255, 255, 128}, {255, 255, 255, 254}, {0, 128, 255, 255},
+                             {200, 150, 100, 170}, {255, 0, 255, 37}};
+  // A whole row of sixteen-pixel groups from an odd place, and one cut short by the clip.
+  const Clip clips[] = {{0, 0, kWide, kSide}, {0, 0, 250, kSide}};
+  const float lefts[] = {3, 5};
+  const std::vector<Simd> paths = vectorPaths();
+  for (const std::uint32_t colour : colours) {
+    // Source (x, y): alpha x.
+    Words texture(static_cast<std::size_t>(kSide) * kSide);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const std::uint32_t rgb = colour == kAtRandom ? random() & 0xFFFFFFu : colour;
+        texture[static_cast<std::size_t>(y) * kSide + x] =
+            static_cast<std::uint32_t>(x) << 24 | rgb;
+      }
+    }
+    const Image picture{texture.data(), kSide, kSide, kSide};
+    for (const SDL_Color& tint : tints) {
+      for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add}) {
+        for (int place = 0; place < 2; ++place) {
+          const auto corners =
+              rectangle(lefts[place], 0, lefts[place] + kSide, kSide, 0, 0, 1, 1, tint);
+          auto drawn = [&](Simd path) {
+            Words out = background;
+            drawTriangles({out.data(), kWide, kSide, kWide}, &picture, corners.data(), kQuad.data(),
+                          6, blend, Filter::Nearest, clips[place], path);
+            return out;
+          };
+          const Words plain = drawn(Simd::Plain);
+          for (const Simd path : paths) {
+            const Words vector = drawn(path);
+            const auto wrong = std::mismatch(plain.begin(), plain.end(), vector.begin());
+            ASSERT_TRUE(wrong.first == plain.end())
+                << "path " << static_cast<int>(path) << ", colour " << colour << ", tint "
+                << int{tint.r} << "," << int{tint.g} << "," << int{tint.b} << "," << int{tint.a}
+                << ", blend " << static_cast<int>(blend) << ", place " << place << ": at "
+                << (wrong.first - plain.begin()) % kWide << ","
+                << (wrong.first - plain.begin()) / kWide << std::hex << " plain " << *wrong.first
+                << " but " << *wrong.second;
           }
         }
       }

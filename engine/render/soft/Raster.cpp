@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -101,144 +102,227 @@ void rowPlain(u32* target, const u32* source, int count, Blend blend, u32 tint) 
 }
 
 // ---------------------------------------------------------------------------------------------
-// SSE2, four pixels at a time; the same sums in 16-bit lanes.
+// The vector paths hold each pixel's channels where the pixel lies, as two 16-bit words of its own
+// 32-bit lane: blue and red masked out of the word's low bytes, green and alpha shifted down one
+// byte. Every sum then takes masks, shifts and multiplies on whole registers, where unpacking the
+// pixels to words and packing them back took as many shuffles as the blend took multiplies, on
+// the fewer units that shuffle. The sums are the plain path's to the bit:
+//   - div255(x) is ((x + 128) * 257) >> 16, one multiply: for every x up to 255 * 255 it is
+//     (x + 128 + ((x + 128) >> 8)) >> 8, as the second's inner sum is the first's less a fraction
+//     below one;
+//   - a tint's channel of 255 leaves the channel as it is (div255(c * 255) is c), so a tint in
+//     white, a picture fading, multiplies the alpha words alone.
 
-inline __m128i div255x8(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+constexpr u32 kLowBytes = 0x00FF00FFu;   // blue and red in a lane, as words
+constexpr u32 kWordAlpha = 0x00FF0000u;  // the alpha word of the green and alpha pair
+constexpr u32 kAlphaHalf = 0x00800000u;  // 128 in the alpha word alone
+
+// A row's tint: none; its alpha alone (the colour white); or any other.
+enum class Tint { None, Alpha, Any };
+
+Tint tintOf(u32 tint) {
+  if (tint == kWhite) return Tint::None;
+  return (tint & 0xFFFFFFu) == 0xFFFFFFu ? Tint::Alpha : Tint::Any;
 }
 
-inline __m128i alphasOf(__m128i wide) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, 0xFF), 0xFF);
+// The words a tint multiplies the blue and red, and the green and alpha, of a pixel by. A tint of
+// its alpha alone multiplies green by one.
+struct TintWords {
+  u32 blueRed, greenAlpha;
+};
+
+template <Tint kTint>
+TintWords tintWords(u32 tint) {
+  if (kTint == Tint::Alpha) return {0, (tint >> 24) << 16 | 1};
+  return {tint & kLowBytes, (tint >> 8) & kLowBytes};
 }
 
-inline __m128i modulate4(__m128i pixels, __m128i tint) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i low = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), tint));
-  const __m128i high = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), tint));
-  return _mm_packus_epi16(low, high);
+// A row's kernel for one blend and kind of tint: the choice made once a row, not once a group.
+using RowKernel = void (*)(u32*, const u32*, int, u32);
+
+void copyRow(u32* target, const u32* source, int count, u32) {
+  std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
 }
 
-inline __m128i blendHalf(__m128i source, __m128i target) {
-  const __m128i alpha = alphasOf(source);
-  const __m128i opaque = _mm_or_si128(source, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
-  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-  return div255x8(_mm_add_epi16(_mm_mullo_epi16(opaque, alpha), _mm_mullo_epi16(target, rest)));
+// The table of a path's row kernels by blend and tint, from its kernel template.
+template <template <Blend, Tint> typename Rows>
+constexpr std::array<std::array<RowKernel, 3>, 3> rowTable() {
+  return {{{copyRow, Rows<Blend::None, Tint::Alpha>::run, Rows<Blend::None, Tint::Any>::run},
+           {Rows<Blend::Blend, Tint::None>::run, Rows<Blend::Blend, Tint::Alpha>::run,
+            Rows<Blend::Blend, Tint::Any>::run},
+           {Rows<Blend::Add, Tint::None>::run, Rows<Blend::Add, Tint::Alpha>::run,
+            Rows<Blend::Add, Tint::Any>::run}}};
 }
 
-inline __m128i blend4(__m128i source, __m128i target) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i low = blendHalf(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero));
-  const __m128i high = blendHalf(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero));
-  return _mm_packus_epi16(low, high);
-}
-
-inline __m128i addHalf(__m128i source) {
-  const __m128i colours = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
-  return _mm_and_si128(div255x8(_mm_mullo_epi16(source, alphasOf(source))), colours);
-}
-
-inline __m128i add4(__m128i source, __m128i target) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i low = addHalf(_mm_unpacklo_epi8(source, zero));
-  const __m128i high = addHalf(_mm_unpackhi_epi8(source, zero));
-  return _mm_adds_epu8(target, _mm_packus_epi16(low, high));
-}
-
-void rowSse2(u32* target, const u32* source, int count, Blend blend, u32 tint) {
-  const bool tinted = tint != kWhite;
-  if (blend == Blend::None && !tinted) {
-    std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
-    return;
+template <Blend kBlend, Tint kTint>
+struct PlainRows {
+  static void run(u32* target, const u32* source, int count, u32 tint) {
+    rowPlain(target, source, count, kBlend, tint);
   }
-  const __m128i tints =
-      _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), _mm_setzero_si128());
-  const __m128i alphas = _mm_set1_epi32(static_cast<int>(kAlpha));
-  const __m128i zero = _mm_setzero_si128();
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-    if (tinted) pixels = modulate4(pixels, tints);
-    auto* out = reinterpret_cast<__m128i*>(target + i);
-    if (blend == Blend::None) {
-      _mm_storeu_si128(out, pixels);
-      continue;
-    }
-    const __m128i alpha = _mm_and_si128(pixels, alphas);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
-    if (blend == Blend::Add) {
-      _mm_storeu_si128(out, add4(pixels, _mm_loadu_si128(out)));
-    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xFFFF) {
-      _mm_storeu_si128(out, pixels);
-    } else {
-      _mm_storeu_si128(out, blend4(pixels, _mm_loadu_si128(out)));
-    }
-  }
-  rowPlain(target + i, source + i, count - i, blend, tint);
-}
+};
 
 // ---------------------------------------------------------------------------------------------
-// AVX2, eight pixels at a time. Unpacking and packing work within each 128-bit half, so the
-// pixels come back in their order.
+// SSE2, four pixels at a time.
+
+inline __m128i div255x8(__m128i x) {
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+inline __m128i set4(u32 word) {
+  return _mm_set1_epi32(static_cast<int>(word));
+}
+
+// The tinted words of four pixels.
+template <Tint kTint>
+[[gnu::always_inline]] inline void wordsSse2(__m128i pixels, __m128i tintBR, __m128i tintGA,
+                                             __m128i& blueRed, __m128i& greenAlpha) {
+  blueRed = _mm_and_si128(pixels, set4(kLowBytes));
+  greenAlpha = _mm_srli_epi16(pixels, 8);
+  if constexpr (kTint == Tint::Any) {
+    blueRed = div255x8(_mm_mullo_epi16(blueRed, tintBR));
+    greenAlpha = div255x8(_mm_mullo_epi16(greenAlpha, tintGA));
+  } else if constexpr (kTint == Tint::Alpha) {
+    const __m128i times = _mm_mullo_epi16(greenAlpha, tintGA);
+    // The alpha word divided, the green one (times one) kept.
+    const __m128i alpha = _mm_mulhi_epu16(_mm_add_epi16(times, set4(kAlphaHalf)), set4(257u << 16));
+    greenAlpha = _mm_or_si128(_mm_and_si128(times, set4(0xFFFFu)), alpha);
+  }
+}
+
+inline __m128i joinedSse2(__m128i blueRed, __m128i greenAlpha) {
+  return _mm_or_si128(blueRed, _mm_slli_epi16(greenAlpha, 8));
+}
+
+// Each pixel's alpha in both its words.
+inline __m128i alphasSse2(__m128i greenAlpha) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(greenAlpha, 0xF5), 0xF5);
+}
+
+// The source's alpha word taken as 255 gives SDL's a = src.a + dst.a * (1 - src.a) from the
+// colours' formula.
+inline __m128i blendSse2(__m128i blueRed, __m128i greenAlpha, __m128i target) {
+  const __m128i alpha = alphasSse2(greenAlpha);
+  const __m128i rest = _mm_xor_si128(alpha, _mm_set1_epi16(255));
+  const __m128i br =
+      div255x8(_mm_add_epi16(_mm_mullo_epi16(blueRed, alpha),
+                             _mm_mullo_epi16(_mm_and_si128(target, set4(kLowBytes)), rest)));
+  const __m128i ga =
+      div255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(greenAlpha, set4(kWordAlpha)), alpha),
+                             _mm_mullo_epi16(_mm_srli_epi16(target, 8), rest)));
+  return joinedSse2(br, ga);
+}
+
+// The alpha lane adds nothing: the target's alpha stays.
+inline __m128i addSse2(__m128i blueRed, __m128i greenAlpha, __m128i target) {
+  const __m128i alpha = alphasSse2(greenAlpha);
+  const __m128i br = div255x8(_mm_mullo_epi16(blueRed, alpha));
+  const __m128i g = _mm_and_si128(div255x8(_mm_mullo_epi16(greenAlpha, alpha)), set4(0xFFu));
+  return _mm_adds_epu8(target, joinedSse2(br, g));
+}
+
+template <Blend kBlend, Tint kTint>
+struct Sse2Rows {
+  static void run(u32* target, const u32* source, int count, u32 tint) {
+    const TintWords words = tintWords<kTint>(tint);
+    const __m128i tintBR = set4(words.blueRed), tintGA = set4(words.greenAlpha);
+    // The alpha bits of a pixel as it is, or of its tinted green and alpha words.
+    const __m128i alphaBits = set4(kTint == Tint::None ? kAlpha : kWordAlpha);
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+      const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+      auto* out = reinterpret_cast<__m128i*>(target + i);
+      __m128i blueRed, greenAlpha;
+      if constexpr (kTint != Tint::None) {
+        wordsSse2<kTint>(pixels, tintBR, tintGA, blueRed, greenAlpha);
+      }
+      if constexpr (kBlend == Blend::None) {
+        _mm_storeu_si128(out, joinedSse2(blueRed, greenAlpha));
+        continue;
+      }
+      const __m128i alpha = _mm_and_si128(kTint == Tint::None ? pixels : greenAlpha, alphaBits);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+      if constexpr (kTint == Tint::None) {
+        wordsSse2<kTint>(pixels, tintBR, tintGA, blueRed, greenAlpha);
+      }
+      if constexpr (kBlend == Blend::Add) {
+        _mm_storeu_si128(out, addSse2(blueRed, greenAlpha, _mm_loadu_si128(out)));
+      } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits)) == 0xFFFF) {
+        _mm_storeu_si128(out, kTint == Tint::None ? pixels : joinedSse2(blueRed, greenAlpha));
+      } else {
+        _mm_storeu_si128(out, blendSse2(blueRed, greenAlpha, _mm_loadu_si128(out)));
+      }
+    }
+    rowPlain(target + i, source + i, count - i, kBlend, tint);
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// AVX2, eight pixels at a time.
 
 #define RASTER_AVX2 __attribute__((target("avx2")))
 #define RASTER_AVX512 __attribute__((target("avx512f,avx512bw,avx512vl")))
 
 RASTER_AVX2 inline __m256i div255x16(__m256i x) {
-  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-RASTER_AVX2 inline __m256i alphasOf(__m256i wide) {
-  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, 0xFF), 0xFF);
+RASTER_AVX2 inline __m256i set8(u32 word) {
+  return _mm256_set1_epi32(static_cast<int>(word));
 }
 
-RASTER_AVX2 inline __m256i modulate8(__m256i pixels, __m256i tint) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i low = div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), tint));
-  const __m256i high = div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), tint));
-  return _mm256_packus_epi16(low, high);
+template <Tint kTint>
+[[gnu::always_inline]] RASTER_AVX2 inline void wordsAvx2(__m256i pixels, __m256i tintBR,
+                                                         __m256i tintGA, __m256i& blueRed,
+                                                         __m256i& greenAlpha) {
+  blueRed = _mm256_and_si256(pixels, set8(kLowBytes));
+  greenAlpha = _mm256_srli_epi16(pixels, 8);
+  if constexpr (kTint == Tint::Any) {
+    blueRed = div255x16(_mm256_mullo_epi16(blueRed, tintBR));
+    greenAlpha = div255x16(_mm256_mullo_epi16(greenAlpha, tintGA));
+  } else if constexpr (kTint == Tint::Alpha) {
+    const __m256i times = _mm256_mullo_epi16(greenAlpha, tintGA);
+    const __m256i divided =
+        _mm256_mulhi_epu16(_mm256_add_epi16(times, set8(kAlphaHalf)), _mm256_set1_epi16(257));
+    greenAlpha = _mm256_blend_epi16(times, divided, 0xAA);
+  }
 }
 
-RASTER_AVX2 inline __m256i blendHalf(__m256i source, __m256i target) {
-  const __m256i alpha = alphasOf(source);
-  const __m256i opaque = _mm256_or_si256(
-      source, _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0));
-  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
-  return div255x16(
-      _mm256_add_epi16(_mm256_mullo_epi16(opaque, alpha), _mm256_mullo_epi16(target, rest)));
+RASTER_AVX2 inline __m256i joinedAvx2(__m256i blueRed, __m256i greenAlpha) {
+  return _mm256_or_si256(blueRed, _mm256_slli_epi16(greenAlpha, 8));
 }
 
-RASTER_AVX2 inline __m256i blend8(__m256i source, __m256i target) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i low =
-      blendHalf(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(target, zero));
-  const __m256i high =
-      blendHalf(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(target, zero));
-  return _mm256_packus_epi16(low, high);
+// Each pixel's alpha in both its words, one shuffle within each 128-bit half.
+RASTER_AVX2 inline __m256i alphasAvx2(__m256i greenAlpha) {
+  return _mm256_shuffle_epi8(
+      greenAlpha, _mm256_broadcastsi128_si256(
+                      _mm_setr_epi8(2, -1, 2, -1, 6, -1, 6, -1, 10, -1, 10, -1, 14, -1, 14, -1)));
 }
 
-RASTER_AVX2 inline __m256i addHalf(__m256i source) {
-  const __m256i colours =
-      _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
-  return _mm256_and_si256(div255x16(_mm256_mullo_epi16(source, alphasOf(source))), colours);
+RASTER_AVX2 inline __m256i blendAvx2(__m256i blueRed, __m256i greenAlpha, __m256i target) {
+  const __m256i alpha = alphasAvx2(greenAlpha);
+  const __m256i rest = _mm256_xor_si256(alpha, _mm256_set1_epi16(255));
+  const __m256i br = div255x16(
+      _mm256_add_epi16(_mm256_mullo_epi16(blueRed, alpha),
+                       _mm256_mullo_epi16(_mm256_and_si256(target, set8(kLowBytes)), rest)));
+  const __m256i ga = div255x16(
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_or_si256(greenAlpha, set8(kWordAlpha)), alpha),
+                       _mm256_mullo_epi16(_mm256_srli_epi16(target, 8), rest)));
+  return joinedAvx2(br, ga);
 }
 
-RASTER_AVX2 inline __m256i add8(__m256i source, __m256i target) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i low = addHalf(_mm256_unpacklo_epi8(source, zero));
-  const __m256i high = addHalf(_mm256_unpackhi_epi8(source, zero));
-  return _mm256_adds_epu8(target, _mm256_packus_epi16(low, high));
+RASTER_AVX2 inline __m256i addAvx2(__m256i blueRed, __m256i greenAlpha, __m256i target) {
+  const __m256i alpha = alphasAvx2(greenAlpha);
+  const __m256i br = div255x16(_mm256_mullo_epi16(blueRed, alpha));
+  const __m256i g = _mm256_and_si256(div255x16(_mm256_mullo_epi16(greenAlpha, alpha)), set8(0xFFu));
+  return _mm256_adds_epu8(target, joinedAvx2(br, g));
 }
 
 // Eight pixels of a row; or, `kMasked`, the lanes of `mask` alone (the first of the eight), the
 // others neither read nor written.
-template <bool kMasked>
-[[gnu::always_inline]] RASTER_AVX2 inline void rowGroupAvx2(int* to, const int* from, __m256i mask,
-                                                            Blend blend, bool tinted,
-                                                            __m256i tints) {
-  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(kAlpha));
-  const __m256i zero = _mm256_setzero_si256();
+template <Blend kBlend, Tint kTint, bool kMasked>
+[[gnu::always_inline]] RASTER_AVX2 inline void groupAvx2(int* to, const int* from, __m256i mask,
+                                                         __m256i tintBR, __m256i tintGA) {
   auto load = [mask](const int* at) __attribute__((always_inline, target("avx2"))) {
     return kMasked ? _mm256_maskload_epi32(at, mask)
                    : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
@@ -255,147 +339,168 @@ template <bool kMasked>
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), value);
     }
   };
-  __m256i pixels = load(from);
-  if (tinted) pixels = modulate8(pixels, tints);
-  if (blend == Blend::None) {
-    put(pixels);
+  const __m256i pixels = load(from);
+  __m256i blueRed, greenAlpha;
+  if constexpr (kTint != Tint::None) wordsAvx2<kTint>(pixels, tintBR, tintGA, blueRed, greenAlpha);
+  if constexpr (kBlend == Blend::None) {
+    put(joinedAvx2(blueRed, greenAlpha));
     return;
   }
   // A masked lane loads as zero: it counts as clear, and is taken as opaque for the test below.
-  const __m256i alpha = _mm256_and_si256(pixels, alphas);
-  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return;
+  const __m256i alphaBits = set8(kTint == Tint::None ? kAlpha : kWordAlpha);
+  const __m256i alpha = _mm256_and_si256(kTint == Tint::None ? pixels : greenAlpha, alphaBits);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) == -1) return;
+  if constexpr (kTint == Tint::None) wordsAvx2<kTint>(pixels, tintBR, tintGA, blueRed, greenAlpha);
   const __m256i opaque =
-      kMasked ? _mm256_or_si256(alpha, _mm256_andnot_si256(mask, alphas)) : alpha;
-  if (blend == Blend::Add) {
-    put(add8(pixels, load(to)));
-  } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(opaque, alphas)) == -1) {
-    put(pixels);
+      kMasked ? _mm256_or_si256(alpha, _mm256_andnot_si256(mask, alphaBits)) : alpha;
+  if constexpr (kBlend == Blend::Add) {
+    put(addAvx2(blueRed, greenAlpha, load(to)));
+  } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(opaque, alphaBits)) == -1) {
+    put(kTint == Tint::None ? pixels : joinedAvx2(blueRed, greenAlpha));
   } else {
-    put(blend8(pixels, load(to)));
+    put(blendAvx2(blueRed, greenAlpha, load(to)));
   }
 }
 
-RASTER_AVX2 void rowAvx2(u32* target, const u32* source, int count, Blend blend, u32 tint) {
-  const bool tinted = tint != kWhite;
-  if (blend == Blend::None && !tinted) {
-    std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
-    return;
+template <Blend kBlend, Tint kTint>
+struct Avx2Rows {
+  RASTER_AVX2 static void run(u32* target, const u32* source, int count, u32 tint) {
+    const TintWords words = tintWords<kTint>(tint);
+    const __m256i tintBR = set8(words.blueRed), tintGA = set8(words.greenAlpha);
+    auto* to = reinterpret_cast<int*>(target);
+    const auto* from = reinterpret_cast<const int*>(source);
+    const __m256i all = _mm256_set1_epi32(-1);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+      groupAvx2<kBlend, kTint, false>(to + i, from + i, all, tintBR, tintGA);
+    }
+    // The last one to seven pixels as eight with the lanes past the row's end masked off, where
+    // the short rows of small turned pictures spent much of their time one pixel at a time.
+    if (i < count) {
+      const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i),
+                                              _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+      groupAvx2<kBlend, kTint, true>(to + i, from + i, mask, tintBR, tintGA);
+    }
   }
-  const __m256i tints =
-      _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), _mm256_setzero_si256());
-  auto* to = reinterpret_cast<int*>(target);
-  const auto* from = reinterpret_cast<const int*>(source);
-  const __m256i all = _mm256_set1_epi32(-1);
-  int i = 0;
-  for (; i + 8 <= count; i += 8) rowGroupAvx2<false>(to + i, from + i, all, blend, tinted, tints);
-  // The last one to seven pixels as eight with the lanes past the row's end masked off, where the
-  // short rows of small turned pictures spent much of their time one pixel at a time.
-  if (i < count) {
-    const __m256i mask =
-        _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    rowGroupAvx2<true>(to + i, from + i, mask, blend, tinted, tints);
-  }
-}
+};
 
 // ---------------------------------------------------------------------------------------------
 // AVX-512, sixteen pixels at a time, a row's last ones through the mask registers: the lanes past
-// its end neither read nor written. Unpacking and packing work within each 128-bit quarter, so the
-// pixels come back in their order.
+// its end neither read nor written.
 
-// div255() as one multiply: ((x + 128) * 257) >> 16 is (x + 128 + ((x + 128) >> 8)) >> 8 for every
-// x up to 255 * 255, as the second's inner sum is the first's less a fraction below one.
 RASTER_AVX512 inline __m512i div255x32(__m512i x) {
   return _mm512_mulhi_epu16(_mm512_add_epi16(x, _mm512_set1_epi16(128)), _mm512_set1_epi16(257));
 }
 
-RASTER_AVX512 inline __m512i alphasOf(__m512i wide) {
-  return _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(wide, 0xFF), 0xFF);
+RASTER_AVX512 inline __m512i set16(u32 word) {
+  return _mm512_set1_epi32(static_cast<int>(word));
 }
 
-RASTER_AVX512 inline __m512i modulate16(__m512i pixels, __m512i tint) {
-  const __m512i zero = _mm512_setzero_si512();
-  const __m512i low = div255x32(_mm512_mullo_epi16(_mm512_unpacklo_epi8(pixels, zero), tint));
-  const __m512i high = div255x32(_mm512_mullo_epi16(_mm512_unpackhi_epi8(pixels, zero), tint));
-  return _mm512_packus_epi16(low, high);
+template <Tint kTint>
+[[gnu::always_inline]] RASTER_AVX512 inline void wordsAvx512(__m512i pixels, __m512i tintBR,
+                                                             __m512i tintGA, __m512i& blueRed,
+                                                             __m512i& greenAlpha) {
+  blueRed = _mm512_and_si512(pixels, set16(kLowBytes));
+  greenAlpha = _mm512_srli_epi16(pixels, 8);
+  if constexpr (kTint == Tint::Any) {
+    blueRed = div255x32(_mm512_mullo_epi16(blueRed, tintBR));
+    greenAlpha = div255x32(_mm512_mullo_epi16(greenAlpha, tintGA));
+  } else if constexpr (kTint == Tint::Alpha) {
+    // The alpha words divided, the green ones (times one) kept.
+    const __m512i times = _mm512_mullo_epi16(greenAlpha, tintGA);
+    greenAlpha = _mm512_mask_mulhi_epu16(
+        times, 0xAAAAAAAAu, _mm512_add_epi16(times, set16(kAlphaHalf)), _mm512_set1_epi16(257));
+  }
 }
 
-RASTER_AVX512 inline __m512i blendHalf(__m512i source, __m512i target) {
-  const __m512i alpha = alphasOf(source);
-  // The alpha lane of each pixel, its fourth 16-bit word, taken as 255.
-  const __m512i opaque = _mm512_mask_mov_epi16(source, 0x88888888u, _mm512_set1_epi16(255));
-  const __m512i rest = _mm512_sub_epi16(_mm512_set1_epi16(255), alpha);
-  return div255x32(
-      _mm512_add_epi16(_mm512_mullo_epi16(opaque, alpha), _mm512_mullo_epi16(target, rest)));
+RASTER_AVX512 inline __m512i joinedAvx512(__m512i blueRed, __m512i greenAlpha) {
+  return _mm512_or_si512(blueRed, _mm512_slli_epi16(greenAlpha, 8));
 }
 
-RASTER_AVX512 inline __m512i blend16(__m512i source, __m512i target) {
-  const __m512i zero = _mm512_setzero_si512();
-  const __m512i low =
-      blendHalf(_mm512_unpacklo_epi8(source, zero), _mm512_unpacklo_epi8(target, zero));
-  const __m512i high =
-      blendHalf(_mm512_unpackhi_epi8(source, zero), _mm512_unpackhi_epi8(target, zero));
-  return _mm512_packus_epi16(low, high);
+RASTER_AVX512 inline __m512i alphasAvx512(__m512i greenAlpha) {
+  // Byte 2 of each lane (its alpha) to bytes 0 and 2, zeros to 1 and 3, in each 128-bit quarter.
+  const auto low = static_cast<long long>(0xFF06FF06FF02FF02u);
+  const auto high = static_cast<long long>(0xFF0EFF0EFF0AFF0Au);
+  return _mm512_shuffle_epi8(greenAlpha,
+                             _mm512_set_epi64(high, low, high, low, high, low, high, low));
 }
 
-RASTER_AVX512 inline __m512i addHalf(__m512i source) {
-  // The colours' words alone: the alpha lane adds nothing.
-  return _mm512_maskz_mov_epi16(0x77777777u,
-                                div255x32(_mm512_mullo_epi16(source, alphasOf(source))));
+RASTER_AVX512 inline __m512i blendAvx512(__m512i blueRed, __m512i greenAlpha, __m512i target) {
+  const __m512i alpha = alphasAvx512(greenAlpha);
+  const __m512i rest = _mm512_xor_si512(alpha, _mm512_set1_epi16(255));
+  const __m512i br = div255x32(
+      _mm512_add_epi16(_mm512_mullo_epi16(blueRed, alpha),
+                       _mm512_mullo_epi16(_mm512_and_si512(target, set16(kLowBytes)), rest)));
+  const __m512i ga = div255x32(
+      _mm512_add_epi16(_mm512_mullo_epi16(_mm512_or_si512(greenAlpha, set16(kWordAlpha)), alpha),
+                       _mm512_mullo_epi16(_mm512_srli_epi16(target, 8), rest)));
+  return joinedAvx512(br, ga);
 }
 
-RASTER_AVX512 inline __m512i add16(__m512i source, __m512i target) {
-  const __m512i zero = _mm512_setzero_si512();
-  const __m512i low = addHalf(_mm512_unpacklo_epi8(source, zero));
-  const __m512i high = addHalf(_mm512_unpackhi_epi8(source, zero));
-  return _mm512_adds_epu8(target, _mm512_packus_epi16(low, high));
+RASTER_AVX512 inline __m512i addAvx512(__m512i blueRed, __m512i greenAlpha, __m512i target) {
+  const __m512i alpha = alphasAvx512(greenAlpha);
+  const __m512i br = div255x32(_mm512_mullo_epi16(blueRed, alpha));
+  // The green words alone: the alpha adds nothing.
+  const __m512i g =
+      _mm512_maskz_mov_epi16(0x55555555u, div255x32(_mm512_mullo_epi16(greenAlpha, alpha)));
+  return _mm512_adds_epu8(target, joinedAvx512(br, g));
 }
 
 // Sixteen pixels of a row, or the lanes of `lanes` alone. A clear source pixel leaves its target as
-// it is and an opaque one replaces it, on every path: so only the lanes that are neither are
-// blended, and a group of clear and opaque pixels alone is stored through the mask of its opaque
-// ones.
-[[gnu::always_inline]] RASTER_AVX512 inline void rowGroupAvx512(u32* to, const u32* from,
-                                                                __mmask16 lanes, Blend blend,
-                                                                bool tinted, __m512i tints) {
-  const __m512i alphas = _mm512_set1_epi32(static_cast<int>(kAlpha));
-  __m512i pixels = _mm512_maskz_loadu_epi32(lanes, from);
-  if (tinted) pixels = modulate16(pixels, tints);
-  if (blend == Blend::None) {
-    _mm512_mask_storeu_epi32(to, lanes, pixels);
+// it is and an opaque one replaces it, on every path: so a group of clear and opaque pixels alone
+// is stored through the mask of its opaque ones, and one of clear pixels alone not at all.
+template <Blend kBlend, Tint kTint>
+[[gnu::always_inline]] RASTER_AVX512 inline void groupAvx512(u32* to, const u32* from,
+                                                             __mmask16 lanes, __m512i tintBR,
+                                                             __m512i tintGA) {
+  const __m512i pixels = _mm512_maskz_loadu_epi32(lanes, from);
+  __m512i blueRed, greenAlpha;
+  if constexpr (kTint != Tint::None) {
+    wordsAvx512<kTint>(pixels, tintBR, tintGA, blueRed, greenAlpha);
+  }
+  if constexpr (kBlend == Blend::None) {
+    _mm512_mask_storeu_epi32(to, lanes, joinedAvx512(blueRed, greenAlpha));
     return;
   }
-  // A lane past the row's end loads as zero: clear.
-  const __mmask16 shown = _mm512_test_epi32_mask(pixels, alphas);
+  // A lane past the row's end loads as zero: clear. The alpha of the pixel as it is, or of its
+  // tinted words, whose green word is below the alpha's: either is opaque when at least its
+  // alpha bits.
+  const __m512i alphaOf = kTint == Tint::None ? pixels : greenAlpha;
+  const __m512i alphaBits = set16(kTint == Tint::None ? kAlpha : kWordAlpha);
+  const __mmask16 shown = _mm512_test_epi32_mask(alphaOf, alphaBits);
   if (shown == 0) return;
-  if (blend == Blend::Add) {
-    _mm512_mask_storeu_epi32(to, shown, add16(pixels, _mm512_maskz_loadu_epi32(shown, to)));
+  if constexpr (kTint == Tint::None) {
+    wordsAvx512<kTint>(pixels, tintBR, tintGA, blueRed, greenAlpha);
+  }
+  if constexpr (kBlend == Blend::Add) {
+    _mm512_mask_storeu_epi32(to, shown,
+                             addAvx512(blueRed, greenAlpha, _mm512_maskz_loadu_epi32(shown, to)));
     return;
   }
-  const __mmask16 opaque = _mm512_cmpeq_epi32_mask(_mm512_and_si512(pixels, alphas), alphas);
-  if (opaque == shown) {
-    _mm512_mask_storeu_epi32(to, shown, pixels);
+  if (_mm512_cmpge_epu32_mask(alphaOf, alphaBits) == shown) {
+    _mm512_mask_storeu_epi32(to, shown,
+                             kTint == Tint::None ? pixels : joinedAvx512(blueRed, greenAlpha));
   } else {
-    _mm512_mask_storeu_epi32(to, shown, blend16(pixels, _mm512_maskz_loadu_epi32(shown, to)));
+    _mm512_mask_storeu_epi32(to, shown,
+                             blendAvx512(blueRed, greenAlpha, _mm512_maskz_loadu_epi32(shown, to)));
   }
 }
 
-RASTER_AVX512 void rowAvx512(u32* target, const u32* source, int count, Blend blend, u32 tint) {
-  const bool tinted = tint != kWhite;
-  if (blend == Blend::None && !tinted) {
-    std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
-    return;
+template <Blend kBlend, Tint kTint>
+struct Avx512Rows {
+  RASTER_AVX512 static void run(u32* target, const u32* source, int count, u32 tint) {
+    const TintWords words = tintWords<kTint>(tint);
+    const __m512i tintBR = set16(words.blueRed), tintGA = set16(words.greenAlpha);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+      groupAvx512<kBlend, kTint>(target + i, source + i, 0xFFFF, tintBR, tintGA);
+    }
+    if (i < count) {
+      groupAvx512<kBlend, kTint>(target + i, source + i,
+                                 static_cast<__mmask16>((1u << (count - i)) - 1), tintBR, tintGA);
+    }
   }
-  const __m512i tints =
-      _mm512_unpacklo_epi8(_mm512_set1_epi32(static_cast<int>(tint)), _mm512_setzero_si512());
-  int i = 0;
-  for (; i + 16 <= count; i += 16) {
-    rowGroupAvx512(target + i, source + i, 0xFFFF, blend, tinted, tints);
-  }
-  if (i < count) {
-    rowGroupAvx512(target + i, source + i, static_cast<__mmask16>((1u << (count - i)) - 1), blend,
-                   tinted, tints);
-  }
-}
+};
 
 // ---------------------------------------------------------------------------------------------
 // Linear filtering of a run of pixels between two rows of texels, as OpenGL's rasterizer does it:
@@ -654,8 +759,20 @@ RASTER_AVX512 void downAvx512(u32* out, const u32* above, const u32* below, u32 
 
 // ---------------------------------------------------------------------------------------------
 
+using RowTable = std::array<std::array<RowKernel, 3>, 3>;
+
+constexpr RowTable kPlainRows = rowTable<PlainRows>();
+constexpr RowTable kSse2Rows = rowTable<Sse2Rows>();
+constexpr RowTable kAvx2Rows = rowTable<Avx2Rows>();
+constexpr RowTable kAvx512Rows = rowTable<Avx512Rows>();
+
 struct Kernels {
-  void (*row)(u32*, const u32*, int, Blend, u32);
+  const RowTable* rows;
+  // Blends a row of `count` pixels of `source`, tinted, into `target`.
+  void row(u32* target, const u32* source, int count, Blend blend, u32 tint) const {
+    (*rows)[static_cast<std::size_t>(blend)][static_cast<std::size_t>(tintOf(tint))](target, source,
+                                                                                     count, tint);
+  }
   void (*across)(u32*, const u32*, const Columns&, int, int);
   // For a picture one texel wide, which has no pair of columns to read.
   void (*acrossOne)(u32*, const u32*, const Columns&, int, int);
@@ -667,12 +784,13 @@ struct Kernels {
 
 Kernels kernelsFor(Simd simd) {
   switch (simd) {
-    case Simd::Avx512: return {rowAvx512, acrossAvx512, acrossAvx2, downAvx512, true, true, true};
-    case Simd::Avx2: return {rowAvx2, acrossAvx2, acrossAvx2, downAvx2, true, true, false};
-    case Simd::Sse2: return {rowSse2, acrossSse2, acrossSse2, downSse2, true, false, false};
+    case Simd::Avx512:
+      return {&kAvx512Rows, acrossAvx512, acrossAvx2, downAvx512, true, true, true};
+    case Simd::Avx2: return {&kAvx2Rows, acrossAvx2, acrossAvx2, downAvx2, true, true, false};
+    case Simd::Sse2: return {&kSse2Rows, acrossSse2, acrossSse2, downSse2, true, false, false};
     case Simd::Plain: break;
   }
-  return {rowPlain, acrossPlain, acrossPlain, downPlain, false, false, false};
+  return {&kPlainRows, acrossPlain, acrossPlain, downPlain, false, false, false};
 }
 
 u32 packed(SDL_Color colour) {
