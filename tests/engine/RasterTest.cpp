@@ -620,6 +620,7 @@ TEST(Raster, TurnedPicturesHaveThePlainPathsBits) {
       {"unblended", Atlas, 0, 0, half, 1, 14, 17, 28, all, Blend::None, white},
       {"unblended, tinted", Atlas, half, 0, 1, 1, 14, 17, -58, all, Blend::None, tint},
       {"coordinates past the picture", Atlas, -0.4f, -0.3f, 1.3f, 1.2f, 30, 24, 19, all, Blend::Blend, white},
+      {"coordinates far past the picture, where only holding them keeps them whole", Sheet, -4e6f, -3e6f, 5e6f, 2e6f, 30, 24, 19, all, Blend::None, white},
       {"a picture one texel wide", Narrow, 0, 0, 1, 1, 9, 20, 31, all, Blend::Blend, white},
       {"a picture one texel high", Flat, 0, 0, 1, 1, 22, 7, -26, all, Blend::Blend, white},
       {"a picture of two texels each way", Two, 0, 0, 1, 1, 17, 15, 44, all, Blend::Blend, tint},

@@ -1108,6 +1108,21 @@ Plane planeOf(const SDL_Vertex* const v[3], double a0, double a1, double a2) {
   return {a0 - perX * x0 - perY * y0, perX, perY};
 }
 
+// A plane along one row of pixels, in 256ths of a texel: what the vector paths place a filtered
+// pixel's texels from. Times 256 is exact, and each product and sum of the scaled plane rounds to
+// 256 times what the same one of the plane in texels rounds to, as the planes' figures lie far from
+// a double's limits (vertices are held within kFar and texture coordinates are floats): so a pixel's
+// coordinate is 256 times the one Plane::at() gives, to the bit, and linearFixed() of it the floor
+// of (held - 128) + 0.5, the coordinate held 256 times as far out, as (x - 0.5) * 256 is x * 256 -
+// 128 rounded. The multiply that took a coordinate to 256ths is spared every group of pixels.
+struct RowPlane {
+  double at0, perX, down;
+};
+
+RowPlane rowPlaneOf(const Plane& plane, double cy) {
+  return {plane.at0 * 256, plane.perX * 256, plane.perY * cy * 256};
+}
+
 // Four texel indices along one axis of a picture of `size` texels, from coordinates in texels: the
 // vector form of nearestIndex() and linearFixed(), to the bit.
 RASTER_AVX2 inline __m256d heldAvx2(__m256d texels, int size) {
@@ -1119,12 +1134,13 @@ RASTER_AVX2 inline __m128i clampedAvx2(__m128i index, int size) {
   return _mm_max_epi32(_mm_min_epi32(index, _mm_set1_epi32(size - 1)), _mm_setzero_si128());
 }
 
-// linearFixed() of four coordinates.
-RASTER_AVX2 inline __m128i fixedAvx2(__m256d texels, int size) {
+// linearFixed() of four coordinates in 256ths of a texel, as RowPlane gives them.
+RASTER_AVX2 inline __m128i fixedAvx2(__m256d fixed, int size) {
+  // max_pd gives its second operand for NaN, as held() gives -2.
+  const __m256d held = _mm256_min_pd(_mm256_max_pd(fixed, _mm256_set1_pd(-2.0 * 256)),
+                                     _mm256_set1_pd((size + 2.0) * 256));
   const __m256d from =
-      _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(heldAvx2(texels, size), _mm256_set1_pd(0.5)),
-                                  _mm256_set1_pd(256.0)),
-                    _mm256_set1_pd(0.5));
+      _mm256_add_pd(_mm256_add_pd(held, _mm256_set1_pd(-128.0)), _mm256_set1_pd(0.5));
   return _mm256_cvtpd_epi32(_mm256_floor_pd(from));
 }
 
@@ -1243,32 +1259,42 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
   const __m256i lastPair =
       _mm256_setr_epi32(source.width - 2, source.width - 2, source.width - 2, source.width - 2,
                         source.height - 2, source.height - 2, source.height - 2, source.height - 2);
+  // The texels that a row further down will read are asked for now: a picture turned and shrunk
+  // (the square's figures) reads new lines of memory at every row of pixels, and the processor's
+  // own fetching ahead only follows rows of texels.
+  auto fetchFor = [&](__m256d sv, __m256d tv) __attribute__((always_inline, target("avx2"))) {
+    const __m128i across = _mm256_cvttpd_epi32(
+        _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
+    const __m128i down = _mm256_cvttpd_epi32(
+        _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
+    fetchAhead(texels, _mm_add_epi32(_mm_mullo_epi32(down, stride), across), source.stride);
+  };
   // Where the four pixels from the run's i-th on sample, in the picture's texels.
   auto sampledAt = [&](int i, __m256d& sv, __m256d& tv)
       __attribute__((always_inline, target("avx2"))) {
     const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
     sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
     tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
-    if (ahead) {
-      // The texels that a row further down will read are asked for now: a picture turned and
-      // shrunk (the square's figures) reads new lines of memory at every row of pixels, and the
-      // processor's own fetching ahead only follows rows of texels.
-      const __m128i across = _mm256_cvttpd_epi32(
-          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
-      const __m128i down = _mm256_cvttpd_epi32(
-          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
-      fetchAhead(texels, _mm_add_epi32(_mm_mullo_epi32(down, stride), across), source.stride);
-    }
+    if (ahead) fetchFor(sv, tv);
   };
   if (pairs && filter == Filter::Linear) {
     // Where each four pixels sample first, for the whole run, then the texels: each step alone is
     // short enough that the processor overlaps many fours of it, where the two as one chain kept
-    // it waiting on the first step's results.
+    // it waiting on the first step's results. The places are reckoned in 256ths of a texel, which
+    // spares each four a multiply.
+    const RowPlane sRow = rowPlaneOf(s, cy), tRow = rowPlaneOf(t, cy);
+    const __m256d sAt0s = _mm256_set1_pd(sRow.at0), sPerXs = _mm256_set1_pd(sRow.perX);
+    const __m256d sDowns = _mm256_set1_pd(sRow.down);
+    const __m256d tAt0s = _mm256_set1_pd(tRow.at0), tPerXs = _mm256_set1_pd(tRow.perX);
+    const __m256d tDowns = _mm256_set1_pd(tRow.down);
+    const __m256d texel = _mm256_set1_pd(1.0 / 256);
     Pairs placed[kChunk / 4];
     const int fours = (count + 3) / 4;
     for (int n = 0; n < fours; ++n) {
-      __m256d sv, tv;
-      sampledAt(4 * n, sv, tv);
+      const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + 4 * n), steps);
+      const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0s, _mm256_mul_pd(sPerXs, cx)), sDowns);
+      const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0s, _mm256_mul_pd(tPerXs, cx)), tDowns);
+      if (ahead) fetchFor(_mm256_mul_pd(sv, texel), _mm256_mul_pd(tv, texel));
       placed[n] = placePairsAvx2(
           _mm256_set_m128i(fixedAvx2(tv, source.height), fixedAvx2(sv, source.width)), lastPair,
           stride);
@@ -1297,7 +1323,9 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
       const __m128i at = _mm_add_epi32(_mm_mullo_epi32(down, stride), across);
       return _mm_i32gather_epi32(texels, at, 4);
     }
-    const __m128i sFixed = fixedAvx2(sv, source.width), tFixed = fixedAvx2(tv, source.height);
+    const __m256d times = _mm256_set1_pd(256.0);
+    const __m128i sFixed = fixedAvx2(_mm256_mul_pd(sv, times), source.width);
+    const __m128i tFixed = fixedAvx2(_mm256_mul_pd(tv, times), source.height);
     const __m128i left = clampedAvx2(_mm_srai_epi32(sFixed, 8), source.width);
     const __m128i right =
         clampedAvx2(_mm_add_epi32(_mm_srai_epi32(sFixed, 8), _mm_set1_epi32(1)), source.width);
@@ -1356,13 +1384,13 @@ struct Eight {
   alignas(32) int at[8];
 };
 
-RASTER_AVX512 inline __m256i fixedAvx512(__m512d texels, int size) {
+// linearFixed() of eight coordinates in 256ths of a texel, as RowPlane gives them.
+RASTER_AVX512 inline __m256i fixedAvx512(__m512d fixed, int size) {
   // max_pd gives its second operand for NaN, as held() gives -2.
-  const __m512d held =
-      _mm512_min_pd(_mm512_max_pd(texels, _mm512_set1_pd(-2.0)), _mm512_set1_pd(size + 2.0));
+  const __m512d held = _mm512_min_pd(_mm512_max_pd(fixed, _mm512_set1_pd(-2.0 * 256)),
+                                     _mm512_set1_pd((size + 2.0) * 256));
   const __m512d from =
-      _mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(held, _mm512_set1_pd(0.5)), _mm512_set1_pd(256.0)),
-                    _mm512_set1_pd(0.5));
+      _mm512_add_pd(_mm512_add_pd(held, _mm512_set1_pd(-128.0)), _mm512_set1_pd(0.5));
   // Rounded down as it is converted: floor() and the conversion in one.
   return _mm512_cvt_roundpd_epi32(from, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
 }
@@ -1447,13 +1475,32 @@ template <bool kTwo>
 RASTER_AVX512 void sampleRunAvx512(u32* run, int count, int start, double cy, const Image& source,
                                    const Plane& s, const Plane& t, int split, const Plane& s2,
                                    const Plane& t2) {
+  // A triangle's planes along the row in 256ths of a texel, each figure in every lane.
+  struct Lanes {
+    __m512d sAt0, sPerX, sDown, tAt0, tPerX, tDown;
+  };
+  auto lanesOf = [](const RowPlane& sRow, const RowPlane& tRow)
+      __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
+    return Lanes{_mm512_set1_pd(sRow.at0),  _mm512_set1_pd(sRow.perX), _mm512_set1_pd(sRow.down),
+                 _mm512_set1_pd(tRow.at0),  _mm512_set1_pd(tRow.perX), _mm512_set1_pd(tRow.down)};
+  };
+  const RowPlane sRow = rowPlaneOf(s, cy), tRow = rowPlaneOf(t, cy);
+  const Lanes first = lanesOf(sRow, tRow);
+  Lanes second = first, across = first;
+  if (kTwo) {
+    const RowPlane sRow2 = rowPlaneOf(s2, cy), tRow2 = rowPlaneOf(t2, cy);
+    second = lanesOf(sRow2, tRow2);
+    // The eight the split falls in, its lanes from the split on the second triangle's; the eights
+    // before it are the first's alone and those after the second's.
+    const auto theirs = static_cast<__mmask8>(~((1u << (split % 8)) - 1));
+    across = {_mm512_mask_blend_pd(theirs, first.sAt0, second.sAt0),
+              _mm512_mask_blend_pd(theirs, first.sPerX, second.sPerX),
+              _mm512_mask_blend_pd(theirs, first.sDown, second.sDown),
+              _mm512_mask_blend_pd(theirs, first.tAt0, second.tAt0),
+              _mm512_mask_blend_pd(theirs, first.tPerX, second.tPerX),
+              _mm512_mask_blend_pd(theirs, first.tDown, second.tDown)};
+  }
   const __m512d steps = _mm512_setr_pd(0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5);
-  const __m512d sAt0 = _mm512_set1_pd(s.at0), sPerX = _mm512_set1_pd(s.perX);
-  const __m512d tAt0 = _mm512_set1_pd(t.at0), tPerX = _mm512_set1_pd(t.perX);
-  const __m512d sDown = _mm512_set1_pd(s.perY * cy), tDown = _mm512_set1_pd(t.perY * cy);
-  const __m512d sAt02 = _mm512_set1_pd(s2.at0), sPerX2 = _mm512_set1_pd(s2.perX);
-  const __m512d tAt02 = _mm512_set1_pd(t2.at0), tPerX2 = _mm512_set1_pd(t2.perX);
-  const __m512d sDown2 = _mm512_set1_pd(s2.perY * cy), tDown2 = _mm512_set1_pd(t2.perY * cy);
   const __m256i stride = _mm256_set1_epi32(source.stride);
   const __m512i lastPair = _mm512_inserti64x4(_mm512_set1_epi32(source.width - 2),
                                               _mm256_set1_epi32(source.height - 2), 1);
@@ -1463,38 +1510,26 @@ RASTER_AVX512 void sampleRunAvx512(u32* run, int count, int start, double cy, co
   const __m512d lowest = _mm512_setzero_pd();
   const __m512d widest = _mm512_set1_pd(source.width - 1.0);
   const __m512d highest = _mm512_set1_pd(std::max(source.height - 2, 0));
+  const __m512d texel = _mm512_set1_pd(1.0 / 256);
   Eight placed[kChunk / 8];
   const int eights = (count + 7) / 8;
   for (int n = 0; n < eights; ++n) {
+    const Lanes& p = !kTwo || 8 * n + 8 <= split ? first : 8 * n >= split ? second : across;
     const __m512d cx = _mm512_add_pd(_mm512_set1_pd(start + 8 * n), steps);
-    __m512d sv, tv;
-    if (kTwo) {
-      // The lanes from the split on take the second triangle's planes.
-      const int mine = std::clamp(split - 8 * n, 0, 8);
-      const auto second = static_cast<__mmask8>(~((1u << mine) - 1));
-      sv = _mm512_add_pd(_mm512_add_pd(_mm512_mask_blend_pd(second, sAt0, sAt02),
-                                       _mm512_mul_pd(_mm512_mask_blend_pd(second, sPerX, sPerX2), cx)),
-                         _mm512_mask_blend_pd(second, sDown, sDown2));
-      tv = _mm512_add_pd(_mm512_add_pd(_mm512_mask_blend_pd(second, tAt0, tAt02),
-                                       _mm512_mul_pd(_mm512_mask_blend_pd(second, tPerX, tPerX2), cx)),
-                         _mm512_mask_blend_pd(second, tDown, tDown2));
-    } else {
-      sv = _mm512_add_pd(_mm512_add_pd(sAt0, _mm512_mul_pd(sPerX, cx)), sDown);
-      tv = _mm512_add_pd(_mm512_add_pd(tAt0, _mm512_mul_pd(tPerX, cx)), tDown);
-    }
+    const __m512d sv = _mm512_add_pd(_mm512_add_pd(p.sAt0, _mm512_mul_pd(p.sPerX, cx)), p.sDown);
+    const __m512d tv = _mm512_add_pd(_mm512_add_pd(p.tAt0, _mm512_mul_pd(p.tPerX, cx)), p.tDown);
     if (ahead) {
       // As sampleRunAvx2() asks for them: each four's first and last pixels, kAhead rows down.
-      const __m256i across = _mm512_cvttpd_epi32(
-          _mm512_min_pd(_mm512_max_pd(_mm512_add_pd(sv, sAhead), lowest), widest));
-      const __m256i down = _mm512_cvttpd_epi32(
-          _mm512_min_pd(_mm512_max_pd(_mm512_add_pd(tv, tAhead), lowest), highest));
-      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(down, stride), across);
+      const __m256i down = _mm512_cvttpd_epi32(_mm512_min_pd(
+          _mm512_max_pd(_mm512_add_pd(_mm512_mul_pd(tv, texel), tAhead), lowest), highest));
+      const __m256i acrossTo = _mm512_cvttpd_epi32(_mm512_min_pd(
+          _mm512_max_pd(_mm512_add_pd(_mm512_mul_pd(sv, texel), sAhead), lowest), widest));
+      const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(down, stride), acrossTo);
       fetchAhead(texels, _mm256_castsi256_si128(at), source.stride);
       fetchAhead(texels, _mm256_extracti128_si256(at, 1), source.stride);
     }
-    placeEightAvx512(placed[n],
-                     _mm512_inserti64x4(_mm512_castsi256_si512(fixedAvx512(sv, source.width)),
-                                        fixedAvx512(tv, source.height), 1),
+    const __m256i sFixed = fixedAvx512(sv, source.width), tFixed = fixedAvx512(tv, source.height);
+    placeEightAvx512(placed[n], _mm512_inserti64x4(_mm512_castsi256_si512(sFixed), tFixed, 1),
                      lastPair, stride);
   }
   int n = 0;
