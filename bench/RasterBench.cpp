@@ -466,6 +466,113 @@ BENCHMARK_CAPTURE(BlendTownRows, Clouds, TownRows::Clouds)->Apply(Args);
 BENCHMARK_CAPTURE(BlendTownRows, Hud, TownRows::Hud)->Apply(Args);
 BENCHMARK_CAPTURE(BlendTownRows, SmallTinted, TownRows::SmallTinted)->Apply(Args);
 
+// The calls of a frame in which a drifting cloud steps in the still town: some 150 small boxes,
+// one or two 16-pixel cells high and 16 to 200 pixels wide, each drawing the quads that meet it
+// with the box as the clip. The clouds' and the lively building parts' copies at the size drawn
+// are blended texel for pixel; the walkers' parts are filtered, shrunk or on the pixel grid.
+// `shape` keeps the boxes whole (0), one pixel wide (1: what a call pays a row) or one row high
+// (2: what it pays before its rows). Between two frames `cold` walks through 4 MB (1: more than a
+// core's own caches hold, as the rest of a frame does) or 96 MB (2: more than the shared cache
+// holds, as a machine busy elsewhere does) or a word of each page of 96 MB (3: the addresses'
+// translations gone, the pixels kept), or none (0: the frames drawn back to back).
+void DrawCloudStepBoxes(benchmark::State& state) {
+  const Simd simd = chosen(state);
+  const auto shape = state.range(1);
+  const auto cold = state.range(2);
+  Frame frame;
+  struct Kind {
+    int width, height;
+    float drawnWidth, drawnHeight;
+    Filter filter;
+    int calls, widest;
+  };
+  const Kind kinds[] = {{563, 388, 563, 388, Filter::Linear, 24, 200},
+                        {518, 365, 518, 365, Filter::Linear, 24, 200},
+                        {320, 360, 320, 360, Filter::Linear, 30, 96},
+                        {72, 72, 48, 48, Filter::Linear, 42, 64},
+                        {36, 36, 36, 36, Filter::Linear, 30, 48}};
+  std::vector<std::vector<std::uint32_t>> pictures;
+  struct Call {
+    std::size_t picture;
+    SDL_Vertex corners[4];
+    Clip box;
+  };
+  std::vector<Call> calls;
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int below) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below));
+  };
+  for (const Kind& kind : kinds) {
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(kind.width) * kind.height);
+    for (int y = 0; y < kind.height; ++y) {
+      for (int x = 0; x < kind.width; ++x) {
+        const auto alpha = static_cast<std::uint32_t>((x * 7 + y * 3) % 5 == 0 ? 0 : 128 + (x + y) % 128);
+        texels[static_cast<std::size_t>(y) * kind.width + x] =
+            alpha << 24 | static_cast<std::uint32_t>(x & 255) << 16 |
+            static_cast<std::uint32_t>(y & 255) << 8 | 0x30;
+      }
+    }
+    pictures.push_back(std::move(texels));
+    for (int n = 0; n < kind.calls; ++n) {
+      // On the pixel grid, as the game places its copies, and its box within the picture.
+      const float left = static_cast<float>(next(kWidth - static_cast<int>(kind.drawnWidth)));
+      const float top = static_cast<float>(next(kHeight - static_cast<int>(kind.drawnHeight)));
+      const int rows = 16 * (1 + next(2));
+      const int width = std::min(16 * (1 + next(kind.widest / 16)), static_cast<int>(kind.drawnWidth));
+      const int x = static_cast<int>(left) + next(static_cast<int>(kind.drawnWidth) - width + 1);
+      const int y = static_cast<int>(top) + next(static_cast<int>(kind.drawnHeight) - rows + 1);
+      Call call{pictures.size() - 1,
+                {corner(left, top, 0, 0, kWhite), corner(left + kind.drawnWidth, top, 1, 0, kWhite),
+                 corner(left + kind.drawnWidth, top + kind.drawnHeight, 1, 1, kWhite),
+                 corner(left, top + kind.drawnHeight, 0, 1, kWhite)},
+                {x, y, shape == 1 ? x + 1 : x + width, shape == 2 ? y + 1 : y + rows}};
+      calls.push_back(call);
+    }
+  }
+  // Interleaved as a frame's boxes are, not picture by picture.
+  for (std::size_t i = calls.size(); i > 1; --i) std::swap(calls[i - 1], calls[next(static_cast<int>(i))]);
+  std::vector<Image> images;
+  for (std::size_t k = 0; k < pictures.size(); ++k) {
+    images.push_back({pictures[k].data(), kinds[k].width, kinds[k].height, kinds[k].width});
+  }
+  std::vector<std::uint32_t> elsewhere((cold == 0 ? 0 : cold == 1 ? 4 << 20 : 96 << 20) >> 2);
+  // A word a page: the address translations' caches emptied, the data caches nearly kept.
+  const std::size_t walkStep = cold == 3 ? 1024 : 16;
+  if (cold == 3) elsewhere.resize(96 << 20 >> 2);
+  long pixels = 0;
+  for (const Call& call : calls) {
+    pixels += static_cast<long>(call.box.right - call.box.left) * (call.box.bottom - call.box.top);
+  }
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      for (std::size_t i = 0; i < elsewhere.size(); i += walkStep) elsewhere[i] += 1;
+      benchmark::DoNotOptimize(elsewhere.data());
+      state.ResumeTiming();
+    }
+    for (const Call& call : calls) {
+      drawTriangles(frame.image(), &images[call.picture], call.corners, order, 6, Blend::Blend,
+                    kinds[call.picture].filter, call.box, simd);
+    }
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  state.counters["calls"] = static_cast<double>(calls.size());
+  state.counters["pixels"] = static_cast<double>(pixels);
+  state.counters["us_per_call"] = benchmark::Counter(
+      static_cast<double>(calls.size()) * 1e-6,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DrawCloudStepBoxes)
+    ->ArgNames({"simd", "shape", "cold"})
+    ->ArgsProduct({{static_cast<int>(Simd::Plain), static_cast<int>(Simd::Avx2),
+                    static_cast<int>(Simd::Avx512)},
+                   {0, 1, 2},
+                   {0, 1, 2, 3}})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // A whole-window fill, blended, as a dimming veil.
 void FillWindowBlended(benchmark::State& state) {
   const Simd simd = chosen(state);

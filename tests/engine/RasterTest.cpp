@@ -525,9 +525,12 @@ TEST(Raster, PicturesOfEveryWidthAreMixedAcrossToThePlainPathsBits) {
     for (int y = 0; y < kTexH; ++y)
       for (int x = 0; x < width; ++x) picture.at(x, y) = inside[y * width + x];
     const Image source = picture.image();
-    // Pixels a texel across; texture coordinates at the quad's left and right.
+    // Pixels a texel across; texture coordinates at the quad's left and right, the last so far
+    // past the picture that where a pixel falls, in 256ths of a texel, is held before it is
+    // counted in whole texels.
     const float scales[] = {0.45f, 0.83f, 1.37f, 4.3f};
-    const float reaches[][2] = {{0, 1}, {-0.6f, 1.7f}, {0.2f, 0.9f}, {1.3f, -0.4f}};
+    const float reaches[][2] = {
+        {0, 1}, {-0.6f, 1.7f}, {0.2f, 0.9f}, {1.3f, -0.4f}, {-6e9f, 9e9f}};
     for (const float scale : scales) {
       for (const auto& reach : reaches) {
         const float across = std::abs(reach[1] - reach[0]) * width * scale;
@@ -548,6 +551,40 @@ TEST(Raster, PicturesOfEveryWidthAreMixedAcrossToThePlainPathsBits) {
                 << static_cast<int>(blend);
           }
         }
+      }
+    }
+  }
+}
+
+// A filtered upright box sets up only the columns its path's kernel reads; what it reads must be
+// its own and never what the box before it left. Each box is drawn right after another of other
+// columns drawn on the plain path, which sets up every column, and must have the bits it has
+// drawn alone on the plain path: a picture one texel wide and pictures of two and more, shrunk
+// and enlarged, over runs that end inside a group of eight.
+TEST(Raster, AFilteredBoxReadsOnlyColumnsOfItsOwn) {
+  constexpr int kSide = 64;
+  const Words background = texels(kSide, kSide, 51, false);
+  Words before = texels(29, 7, 52, false);
+  const Image earlier{before.data(), 29, 7, 29};
+  const auto earlierCorners = rectangle(0.4f, 0.6f, 63.1f, 20.2f, 0, 0, 1, 1);
+  for (const int width : {1, 2, 3, 72}) {
+    Words inside = texels(width, 9, 53 + width, false);
+    const Image source{inside.data(), width, 9, width};
+    for (const float drawn : {37.3f, 11.6f, 58.9f}) {
+      const auto corners = rectangle(2.2f, 24.7f, 2.2f + drawn, 24.7f + 21.5f, 0, 0, 1, 1);
+      auto draw = [&](Words& target, const Image& picture, const std::vector<SDL_Vertex>& quad,
+                      Simd path) {
+        drawTriangles({target.data(), kSide, kSide, kSide}, &picture, quad.data(), kQuad.data(), 6,
+                      Blend::Blend, Filter::Linear, {0, 0, kSide, kSide}, path);
+      };
+      Words alone = background;
+      draw(alone, source, corners, Simd::Plain);
+      for (const Simd path : vectorPaths()) {
+        Words scratch = background, after = background;
+        draw(scratch, earlier, earlierCorners, Simd::Plain);
+        draw(after, source, corners, path);
+        ASSERT_EQ(after, alone) << "path " << static_cast<int>(path) << ", " << width
+                                << " texels wide, drawn " << drawn << " pixels wide";
       }
     }
   }

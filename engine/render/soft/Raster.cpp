@@ -522,17 +522,6 @@ struct Columns {
   alignas(64) std::uint32_t pairWeight[kChunk];
 };
 
-// Where the two columns `at` gives are read as a pair, in a row of `size` texels, two or more.
-inline void placePair(Columns& columns, int i, int first, int second, u32 weight, int size) {
-  int place = first;
-  if (second == first) {
-    weight = first < size - 1 ? 0 : 256;
-    place = std::min(first, size - 2);
-  }
-  columns.pair[i] = place;
-  columns.pairWeight[i] = (256 - weight) | weight << 16;
-}
-
 inline u32 lerpPixel(u32 a, u32 b, u32 weight) {
   u32 out = 0;
   for (int shift = 0; shift < 32; shift += 8) {
@@ -780,17 +769,20 @@ struct Kernels {
   bool vector;  // one pixel's filtering in SSE2
   bool avx2;    // a triangle's pixels sampled four at a time
   bool avx512;  // and filtered ones eight at a time
+  // Whether `across` reads a run's columns as pairs (Columns::pair and pairWeight), placed eight
+  // at a time by placePairsAvx512, and nothing else; `acrossOne` never does.
+  bool acrossInPairs;
 };
 
 Kernels kernelsFor(Simd simd) {
   switch (simd) {
     case Simd::Avx512:
-      return {&kAvx512Rows, acrossAvx512, acrossAvx2, downAvx512, true, true, true};
-    case Simd::Avx2: return {&kAvx2Rows, acrossAvx2, acrossAvx2, downAvx2, true, true, false};
-    case Simd::Sse2: return {&kSse2Rows, acrossSse2, acrossSse2, downSse2, true, false, false};
+      return {&kAvx512Rows, acrossAvx512, acrossAvx2, downAvx512, true, true, true, true};
+    case Simd::Avx2: return {&kAvx2Rows, acrossAvx2, acrossAvx2, downAvx2, true, true, false, false};
+    case Simd::Sse2: return {&kSse2Rows, acrossSse2, acrossSse2, downSse2, true, false, false, false};
     case Simd::Plain: break;
   }
-  return {&kPlainRows, acrossPlain, acrossPlain, downPlain, false, false, false};
+  return {&kPlainRows, acrossPlain, acrossPlain, downPlain, false, false, false, false};
 }
 
 u32 packed(SDL_Color colour) {
@@ -981,6 +973,52 @@ bool texelForPixel(const Axis& axis, int first, int last, int size, Filter filte
   return static_cast<int>(std::floor(b)) - last == shift;
 }
 
+// Where the pixels x .. x + count - 1 fall as pairs of columns (Columns::pair and pairWeight), in
+// a row of `size` texels, two or more: for each, what linearIndex(axis.at(x + i), size) gives
+// and the pair placed from it as placePair places it, the same sums in the same order eight
+// pixels at a time; the lanes past the run to the next multiple of eight take its last pixel.
+// g++ 12 takes the conversions' unused upper lanes for values read before they are set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+RASTER_AVX512 __attribute__((target("avx512dq"))) void placePairsAvx512(Columns& columns,
+                                                                         const Axis& axis, int x,
+                                                                         int count, int size) {
+  const __m512d start = _mm512_set1_pd(axis.start), step = _mm512_set1_pd(axis.step);
+  const __m512d low = _mm512_set1_pd(-2.0), high = _mm512_set1_pd(size + 2.0);
+  const __m512d half = _mm512_set1_pd(0.5), subpixels = _mm512_set1_pd(256.0);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i last = _mm256_set1_epi32(x + count - 1);
+  const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+  const __m256i lastColumn = _mm256_set1_epi32(size - 1), lastPair = _mm256_set1_epi32(size - 2);
+  const __m256i whole = _mm256_set1_epi32(256), fraction = _mm256_set1_epi32(255);
+  for (int i = 0; i < count; i += 8) {
+    const __m256i index = _mm256_min_epi32(_mm256_add_epi32(_mm256_set1_epi32(x + i), lanes), last);
+    // held(): below -2 or NaN is -2, and nothing past size + 2.
+    __m512d texels = _mm512_add_pd(start, _mm512_mul_pd(step, _mm512_cvtepi32_pd(index)));
+    texels = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(texels, low, _CMP_GT_OQ), low, texels);
+    texels = _mm512_min_pd(texels, high);
+    // linearFixed(): floored, in 256ths of a texel from the first texel's centre.
+    const __m512d at = _mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(texels, half), subpixels), half);
+    const __m512i fixed = _mm512_cvttpd_epi64(
+        _mm512_roundscale_pd(at, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    const __m256i texel = _mm512_cvtepi64_epi32(_mm512_srai_epi64(fixed, 8));
+    __m256i weight = _mm256_and_si256(_mm512_cvtepi64_epi32(fixed), fraction);
+    const __m256i first = _mm256_min_epi32(_mm256_max_epi32(texel, zero), lastColumn);
+    const __m256i second =
+        _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(texel, one), zero), lastColumn);
+    // Where the two columns are one, the pair that reads it with the weight 0 or 256.
+    const __m256i same = _mm256_cmpeq_epi32(first, second);
+    const __m256i onLast = _mm256_cmpgt_epi32(first, lastPair);
+    weight = _mm256_blendv_epi8(weight, _mm256_and_si256(onLast, whole), same);
+    const __m256i place = _mm256_blendv_epi8(first, _mm256_min_epi32(first, lastPair), same);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(columns.pair + i), place);
+    _mm256_storeu_si256(
+        reinterpret_cast<__m256i*>(columns.pairWeight + i),
+        _mm256_or_si256(_mm256_sub_epi32(whole, weight), _mm256_slli_epi32(weight, 16)));
+  }
+}
+#pragma GCC diagnostic pop
+
 void drawUpright(const Image& target, const Image* source, const Upright& quad, Blend blend,
                  Filter filter, const Clip& clip, const Kernels& kernels) {
   // Columns whose centres lie from the left edge up to, not on, the right; rows whose centres lie
@@ -1043,25 +1081,27 @@ void drawUpright(const Image& target, const Image* source, const Upright& quad, 
     return;
   }
   // Each row of texels is mixed across once for the run's columns and kept while the pixels below
-  // still sample it; two such rows mixed down make a row of pixels.
+  // still sample it; two such rows mixed down make a row of pixels. The columns are set up as the
+  // kernel that mixes them reads them, as pairs or apart, and not the other way too: for a box a
+  // cell or two high that setting up is a good part of what the call pays before its pixels.
   Columns columns;
   const bool paired = source->width >= 2;
   const auto acrossKernel = paired ? kernels.across : kernels.acrossOne;
+  const bool inPairs = paired && kernels.acrossInPairs;
   u32 mixed[2][kChunk];
   for (int x = box.left; x < box.right; x += kChunk) {
     const int count = std::min(kChunk, box.right - x);
-    for (int i = 0; i < count; ++i) {
-      const Between at = linearIndex(across.at(x + i), source->width);
-      columns.left[i] = at.first, columns.right[i] = at.second;
-      std::fill_n(columns.weight + 4 * i, 4, static_cast<std::uint16_t>(at.weight));
-      if (paired) placePair(columns, i, at.first, at.second, at.weight, source->width);
-    }
-    for (int i = count; i % 8 != 0; ++i) {
-      columns.left[i] = columns.left[count - 1], columns.right[i] = columns.right[count - 1];
-      std::copy_n(columns.weight + 4 * (count - 1), 4, columns.weight + 4 * i);
-      if (paired) {
-        columns.pair[i] = columns.pair[count - 1];
-        columns.pairWeight[i] = columns.pairWeight[count - 1];
+    if (inPairs) {
+      placePairsAvx512(columns, across, x, count, source->width);
+    } else {
+      for (int i = 0; i < count; ++i) {
+        const Between at = linearIndex(across.at(x + i), source->width);
+        columns.left[i] = at.first, columns.right[i] = at.second;
+        std::fill_n(columns.weight + 4 * i, 4, static_cast<std::uint16_t>(at.weight));
+      }
+      for (int i = count; i % 8 != 0; ++i) {
+        columns.left[i] = columns.left[count - 1], columns.right[i] = columns.right[count - 1];
+        std::copy_n(columns.weight + 4 * (count - 1), 4, columns.weight + 4 * i);
       }
     }
     int held[2] = {-1, -1};
