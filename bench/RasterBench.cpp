@@ -227,8 +227,8 @@ BENCHMARK(DrawWindowOfTurnedParts)->Apply(Args);
 
 // Small turned pictures one quad a call, as a dragged town's frame draws them: the smoke's puffs
 // (72 texels, tinted, at about half their size), lifted parts turned at their own size (36 texels),
-// and pieces of 48 and 24 texels, each at its own angle off the pixel grid. Their pixels are few, so
-// what a quad and each of its rows cost beside them is most of what this times.
+// and pieces of 48 and 24 texels, each at its own angle off the pixel grid. Their pixels are few,
+// so what a quad and each of its rows cost beside them is most of what this times.
 void DrawSmallTurnedPictures(benchmark::State& state) {
   const Simd simd = chosen(state);
   Frame frame;
@@ -507,7 +507,8 @@ void DrawCloudStepBoxes(benchmark::State& state) {
     std::vector<std::uint32_t> texels(static_cast<std::size_t>(kind.width) * kind.height);
     for (int y = 0; y < kind.height; ++y) {
       for (int x = 0; x < kind.width; ++x) {
-        const auto alpha = static_cast<std::uint32_t>((x * 7 + y * 3) % 5 == 0 ? 0 : 128 + (x + y) % 128);
+        const auto alpha =
+            static_cast<std::uint32_t>((x * 7 + y * 3) % 5 == 0 ? 0 : 128 + (x + y) % 128);
         texels[static_cast<std::size_t>(y) * kind.width + x] =
             alpha << 24 | static_cast<std::uint32_t>(x & 255) << 16 |
             static_cast<std::uint32_t>(y & 255) << 8 | 0x30;
@@ -519,7 +520,8 @@ void DrawCloudStepBoxes(benchmark::State& state) {
       const float left = static_cast<float>(next(kWidth - static_cast<int>(kind.drawnWidth)));
       const float top = static_cast<float>(next(kHeight - static_cast<int>(kind.drawnHeight)));
       const int rows = 16 * (1 + next(2));
-      const int width = std::min(16 * (1 + next(kind.widest / 16)), static_cast<int>(kind.drawnWidth));
+      const int width =
+          std::min(16 * (1 + next(kind.widest / 16)), static_cast<int>(kind.drawnWidth));
       const int x = static_cast<int>(left) + next(static_cast<int>(kind.drawnWidth) - width + 1);
       const int y = static_cast<int>(top) + next(static_cast<int>(kind.drawnHeight) - rows + 1);
       Call call{pictures.size() - 1,
@@ -531,7 +533,8 @@ void DrawCloudStepBoxes(benchmark::State& state) {
     }
   }
   // Interleaved as a frame's boxes are, not picture by picture.
-  for (std::size_t i = calls.size(); i > 1; --i) std::swap(calls[i - 1], calls[next(static_cast<int>(i))]);
+  for (std::size_t i = calls.size(); i > 1; --i)
+    std::swap(calls[i - 1], calls[next(static_cast<int>(i))]);
   std::vector<Image> images;
   for (std::size_t k = 0; k < pictures.size(); ++k) {
     images.push_back({pictures[k].data(), kinds[k].width, kinds[k].height, kinds[k].width});

@@ -2558,8 +2558,8 @@ TEST(Canvas, WhatOnlyAStillLayerShowsMakesRoomForAScreenAndComesBackBehindItsClo
         [&] { TextureCache::instance().uploadAhead({screens[0]}); });
     Files::instance().setRoots(roots);
     frames(false, 3);
-    EXPECT_TRUE(ground->uploaded(0)) << "let go as the pointer came back to the door, stroke "
-                                     << stroke;
+    EXPECT_TRUE(ground->uploaded(0))
+        << "let go as the pointer came back to the door, stroke " << stroke;
     TextureCache::instance().pressBecameDrag();
     TextureCache::instance().letPointerGo();
     frames(false, 2);

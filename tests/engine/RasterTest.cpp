@@ -529,8 +529,7 @@ TEST(Raster, PicturesOfEveryWidthAreMixedAcrossToThePlainPathsBits) {
     // past the picture that where a pixel falls, in 256ths of a texel, is held before it is
     // counted in whole texels.
     const float scales[] = {0.45f, 0.83f, 1.37f, 4.3f};
-    const float reaches[][2] = {
-        {0, 1}, {-0.6f, 1.7f}, {0.2f, 0.9f}, {1.3f, -0.4f}, {-6e9f, 9e9f}};
+    const float reaches[][2] = {{0, 1}, {-0.6f, 1.7f}, {0.2f, 0.9f}, {1.3f, -0.4f}, {-6e9f, 9e9f}};
     for (const float scale : scales) {
       for (const auto& reach : reaches) {
         const float across = std::abs(reach[1] - reach[0]) * width * scale;
@@ -782,8 +781,8 @@ TEST(Raster, ATurnedQuadIsItsTwoTriangles) {
   const Words background = texels(kSide, kSide, 31, false);
   Words small = texels(12, 12, 32, false), puff = texels(36, 36, 33, false),
         thin = texels(2, 9, 34, false);
-  const Image pictures[] = {{small.data(), 12, 12, 12}, {puff.data(), 36, 36, 36},
-                            {thin.data(), 2, 9, 2}};
+  const Image pictures[] = {
+      {small.data(), 12, 12, 12}, {puff.data(), 36, 36, 36}, {thin.data(), 2, 9, 2}};
   const SDL_Color white{255, 255, 255, 255}, tint{230, 225, 215, 170};
   struct Case {
     const char* name;
@@ -853,7 +852,8 @@ TEST(Raster, ATurnedQuadIsItsTwoTriangles) {
   auto shaded = quadOf(cases[1]);
   shaded[2].color = {90, 160, 250, 200};
   shapes.push_back({"corners of two colours", shaded, kQuad, 1, all, Blend::Blend});
-  // A fan of four triangles about the first corner, each quad's second triangle the next one's first.
+  // A fan of four triangles about the first corner, each quad's second triangle the next one's
+  // first.
   auto fan = rectangle(12.4f, 10.2f, 40.6f, 30.8f, 0, 0, 1, 1, tint);
   fan.push_back(vertex(12.4f, 44.1f, 0, 1.5f, tint));
   fan.push_back(vertex(40.6f, 44.1f, 1, 1.5f, tint));
@@ -888,8 +888,7 @@ TEST(Raster, ATurnedQuadIsItsTwoTriangles) {
           }
           ASSERT_EQ(wrong, 0) << "path " << static_cast<int>(path) << ", filter "
                               << static_cast<int>(filter) << ", shifted " << shift[0] << ","
-                              << shift[1] << ": first at " << first % kSide << ","
-                              << first / kSide;
+                              << shift[1] << ": first at " << first % kSide << "," << first / kSide;
         }
       }
     }

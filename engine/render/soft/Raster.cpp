@@ -778,8 +778,10 @@ Kernels kernelsFor(Simd simd) {
   switch (simd) {
     case Simd::Avx512:
       return {&kAvx512Rows, acrossAvx512, acrossAvx2, downAvx512, true, true, true, true};
-    case Simd::Avx2: return {&kAvx2Rows, acrossAvx2, acrossAvx2, downAvx2, true, true, false, false};
-    case Simd::Sse2: return {&kSse2Rows, acrossSse2, acrossSse2, downSse2, true, false, false, false};
+    case Simd::Avx2:
+      return {&kAvx2Rows, acrossAvx2, acrossAvx2, downAvx2, true, true, false, false};
+    case Simd::Sse2:
+      return {&kSse2Rows, acrossSse2, acrossSse2, downSse2, true, false, false, false};
     case Simd::Plain: break;
   }
   return {&kPlainRows, acrossPlain, acrossPlain, downPlain, false, false, false, false};
@@ -981,8 +983,8 @@ bool texelForPixel(const Axis& axis, int first, int last, int size, Filter filte
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 RASTER_AVX512 __attribute__((target("avx512dq"))) void placePairsAvx512(Columns& columns,
-                                                                         const Axis& axis, int x,
-                                                                         int count, int size) {
+                                                                        const Axis& axis, int x,
+                                                                        int count, int size) {
   const __m512d start = _mm512_set1_pd(axis.start), step = _mm512_set1_pd(axis.step);
   const __m512d low = _mm512_set1_pd(-2.0), high = _mm512_set1_pd(size + 2.0);
   const __m512d half = _mm512_set1_pd(0.5), subpixels = _mm512_set1_pd(256.0);
@@ -999,8 +1001,8 @@ RASTER_AVX512 __attribute__((target("avx512dq"))) void placePairsAvx512(Columns&
     texels = _mm512_min_pd(texels, high);
     // linearFixed(): floored, in 256ths of a texel from the first texel's centre.
     const __m512d at = _mm512_add_pd(_mm512_mul_pd(_mm512_sub_pd(texels, half), subpixels), half);
-    const __m512i fixed = _mm512_cvttpd_epi64(
-        _mm512_roundscale_pd(at, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    const __m512i fixed =
+        _mm512_cvttpd_epi64(_mm512_roundscale_pd(at, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
     const __m256i texel = _mm512_cvtepi64_epi32(_mm512_srai_epi64(fixed, 8));
     __m256i weight = _mm256_and_si256(_mm512_cvtepi64_epi32(fixed), fraction);
     const __m256i first = _mm256_min_epi32(_mm256_max_epi32(texel, zero), lastColumn);
@@ -1151,10 +1153,11 @@ Plane planeOf(const SDL_Vertex* const v[3], double a0, double a1, double a2) {
 // A plane along one row of pixels, in 256ths of a texel: what the vector paths place a filtered
 // pixel's texels from. Times 256 is exact, and each product and sum of the scaled plane rounds to
 // 256 times what the same one of the plane in texels rounds to, as the planes' figures lie far from
-// a double's limits (vertices are held within kFar and texture coordinates are floats): so a pixel's
-// coordinate is 256 times the one Plane::at() gives, to the bit, and linearFixed() of it the floor
-// of (held - 128) + 0.5, the coordinate held 256 times as far out, as (x - 0.5) * 256 is x * 256 -
-// 128 rounded. The multiply that took a coordinate to 256ths is spared every group of pixels.
+// a double's limits (vertices are held within kFar and texture coordinates are floats): so a
+// pixel's coordinate is 256 times the one Plane::at() gives, to the bit, and linearFixed() of it
+// the floor of (held - 128) + 0.5, the coordinate held 256 times as far out, as (x - 0.5) * 256 is
+// x * 256 - 128 rounded. The multiply that took a coordinate to 256ths is spared every group of
+// pixels.
 struct RowPlane {
   double at0, perX, down;
 };
@@ -1521,8 +1524,8 @@ RASTER_AVX512 void sampleRunAvx512(u32* run, int count, int start, double cy, co
   };
   auto lanesOf = [](const RowPlane& sRow, const RowPlane& tRow)
       __attribute__((always_inline, target("avx512f,avx512bw,avx512vl"))) {
-    return Lanes{_mm512_set1_pd(sRow.at0),  _mm512_set1_pd(sRow.perX), _mm512_set1_pd(sRow.down),
-                 _mm512_set1_pd(tRow.at0),  _mm512_set1_pd(tRow.perX), _mm512_set1_pd(tRow.down)};
+    return Lanes{_mm512_set1_pd(sRow.at0), _mm512_set1_pd(sRow.perX), _mm512_set1_pd(sRow.down),
+                 _mm512_set1_pd(tRow.at0), _mm512_set1_pd(tRow.perX), _mm512_set1_pd(tRow.down)};
   };
   const RowPlane sRow = rowPlaneOf(s, cy), tRow = rowPlaneOf(t, cy);
   const Lanes first = lanesOf(sRow, tRow);
