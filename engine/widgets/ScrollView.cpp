@@ -198,8 +198,9 @@ void ScrollView::drawBranch(Canvas& canvas, const Pen& pen) {
   if (clips_) canvas.pushClip(pen.transform.apply(bounds()));
   if (!drawnThroughPicture(canvas, pen)) {
     // Painted again whole when next wanted: the quads it would lift out of itself as lively are
-    // known only from frames drawn through it one after another.
-    picture_.reset();
+    // known only from frames drawn through it one after another. A canvas that does not hold
+    // still, a screenshot's, draws no window's frame, and leaves the window's picture as it is.
+    if (canvas.holdsStill()) picture_.reset();
     Node::drawBranch(canvas, pen);
   }
   if (clips_) canvas.popClip();

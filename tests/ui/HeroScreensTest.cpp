@@ -1152,8 +1152,11 @@ TEST_F(HeroScreens, ADoubleTapOnWhatClosesAnAdventurersPopUpDoesWhatOneTapDoes) 
 // A hand drags the list each way, rows coming into view and leaving it, against both of its ends
 // and past them, while a row's portrait pulses. Each frame, painted in turn over the one before as
 // a window paints it, has the pixels of the same frame painted afresh, which draws the rows as
-// ever. The finger's sparks are hidden: a window holds them where they were painted until they
-// have moved half a pixel, with the list or without it.
+// ever. The fresh paint's canvas holds nothing still, and leaves the list's picture to the window,
+// which carries it from frame to frame as the game's does: a picture not moved with the list, a
+// strip of it left unpainted or a row that changed and was not painted again into it shows. The
+// finger's sparks are hidden: a window holds them where they were painted until they have moved
+// half a pixel, with the list or without it.
 TEST_F(HeroScreens, TheDraggedListShowsInEveryFrameThePixelsOfItPaintedAfresh) {
   for (int i = 0; i < 40; ++i) {
     const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};
