@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <regex>
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/LanguageCodes.h"
@@ -11,6 +12,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
+#include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/OptionFilters.h"
@@ -23,8 +25,11 @@
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "engine/base/Clock.h"
+#include "engine/render/KeptPicture.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/MemoryLimit.h"
 #include "tests/ui/UiTest.h"
+#include "tests/ui/WindowPixels.h"
 #include "tools/drive/SceneQueries.h"
 
 using ::testing::ElementsAre;
@@ -556,6 +561,70 @@ TEST_F(Trading, ALongLogDoesNotHideItsNewestLines) {
   const std::string& text = UIShopLogText::Self()->mLog->text();
   EXPECT_THAT(text, ::testing::StartsWith("line 120\n"));
   EXPECT_THAT(text, ::testing::EndsWith("\nline 21\n"));
+}
+
+// The town's log lies on the plain inside of its panel, and a hand that drags it down and back,
+// and past its top, moves the picture kept of it: each frame the window paints over the one before
+// has, where the log shows, the pixels of the same frame painted afresh, the picture carried from
+// frame to frame. Only the log's box is compared: a strip along the dialog's right edge differs
+// by a step of colour between a window and a fresh paint even at rest, before any drag.
+TEST_F(Trading, TheDraggedLogShowsInEveryFrameThePixelsOfItPaintedAfresh) {
+  data.logs[LogIndex::kTown].clear();
+  for (int i = 1; i <= 120; ++i) data.AddLog(LogIndex::kTown, "line " + std::to_string(i));
+  RunningScene()->addChild(UIShopLog::createNode(LogIndex::kTown));
+  Play("wait 0.5");
+  engine::Director::instance().root().walk([](Node& node) {
+    if (dynamic_cast<UITouchEffectLayer*>(&node)) node.setVisible(false);
+    return true;
+  });
+  auto* log = UIShopLog::Self()->find<engine::ScrollView>("mContainer");
+  ASSERT_TRUE(log);
+  ASSERT_GT(log->contentSize().height, 2 * log->size().height);
+
+  WindowPixels window;
+  ASSERT_TRUE(window.ready());
+  int through = 0, paintedWhole = 0;
+  const auto frame = [&](const char* what) {
+    driver->frame();
+    const WindowPixels::Pixels shown = window.Shown();
+    if (const engine::KeptPicture* picture = log->keptPicture(); picture && picture->holds()) {
+      ++through;
+      paintedWhole = picture->paintedWhole();
+    }
+    EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), log->stageBox()), 0)
+        << what << ", the log at " << log->offset().y;
+  };
+  const struct Stroke {
+    const char* what;
+    float step;
+    int frames;
+  } strokes[] = {{"down the log", 6, 40},
+                 {"in long steps", 30, 8},
+                 {"back up", -12, 40},
+                 {"past the top", -6, 4},
+                 {"back from the top", 12, 10}};
+  // A line of it changes in the midst of the drag, its length kept.
+  Label* text = UIShopLogText::Self()->mLog;
+  const std::string changed =
+      std::regex_replace(text->text(), std::regex("line 110\n"), "line 011\n");
+  ASSERT_NE(changed, text->text());
+  Vec2 finger = log->stageBox().center();
+  engine::Director::instance().touchBegan(finger);
+  int moves = 0;
+  for (const Stroke& stroke : strokes) {
+    for (int i = 0; i < stroke.frames; ++i) {
+      finger.y += stroke.step;
+      engine::Director::instance().touches().move(finger);
+      if (++moves == 20) text->setText(changed);
+      frame(stroke.what);
+    }
+  }
+  for (int i = 0; i < 10; ++i) frame("held");
+  engine::Director::instance().touches().end(finger);
+  for (int i = 0; i < 10; ++i) frame("let go");
+  EXPECT_GT(through, 60);
+  // Placed anew only where the view left what it held.
+  EXPECT_LT(paintedWhole, 8);
 }
 
 // With nothing to list, a screen shows its empty slots and says nothing that it would not say with
