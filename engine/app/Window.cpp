@@ -38,11 +38,16 @@ constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
 constexpr auto kLongestUnseen = std::chrono::milliseconds(500);
 // How long a frame may spend uploading pictures that are decoded; the rest go up in later frames.
 constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
-// Once a frame has been held back for them, nothing is shown until they are all up, so the tries
-// after it spend the whole of their time uploading, painting on what is up as they go: a screen
-// with large figures shows sooner, and the try that shows it stays within its budget and a
-// frame's time.
+// Once a frame has been held back for them, the tries after it spend the whole of their time
+// uploading, painting on what is up as they go: a screen with large figures shows sooner, and the
+// try that shows it stays within its budget and a frame's time.
 constexpr auto kUploadingHeld = std::chrono::milliseconds(16);
+// The longest a frame is held back for its pictures: past it, what the target holds of the frame
+// (the screen's frame and panel, and whatever else is up) is shown, and the rest fills in as its
+// pictures come, each picture shown no later than this after the one before. A tap's new screen
+// is then on the screen within a frame, with what is left of the frame's time to paint and present
+// it, however long one of its pictures takes to decode.
+constexpr auto kHeldAtMost = std::chrono::milliseconds(12);
 // What the renderer takes to paint a screen's worth of pictures, about, on two threads (the
 // square's first frame, 3.7 screens, 20-23 ms), and the longest a try at a held frame may take.
 constexpr auto kPaintingAScreen = std::chrono::duration<float, std::milli>(6.f);
@@ -80,7 +85,7 @@ int whole(float value) {
 // With BRACKENHOLT_FRAME_LOG=FILE, each frame writes a line there: when it began (seconds of the
 // monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
 // u a touch ended, s the scene changed, p a picture was presented, h it was held back for pictures
-// not yet uploaded, w the game saved (and save=MS, at the line's end, how long its saves took of
+// not yet uploaded (with p as well: shown as far as it was painted, the rest still to come), w the game saved (and save=MS, at the line's end, how long its saves took of
 // the frame). tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty
 // set of marks is written "-", and the line goes on with where the frame's time went, in ms:
 // events (and the caller's work before the frame), step, record (the scene written down; none in
@@ -439,7 +444,8 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
         turnScenes();
       }
       split.hand = Clock::now() - split.draw;
-      uploadBehind();
+      // A frame shown in part spends its time between frames on its own pictures.
+      if (!held_) uploadBehind();
       split.behind = Clock::now() - split.draw - split.hand;
       if (!shown_) show();
       device_->present();
@@ -761,15 +767,19 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   readying_ = {};
   if (!PresentPace::present({changed, always || urgent || held_})) return false;
   if (const Canvas::Motion motion = canvas_.motion(); motion.alike) shift_ = motion.shift;
-  held_ = !wait && !canvas_.ready(now + (held_ ? kUploadingHeld : kUploadingAFrame));
+  const bool wasHeld = held_;
+  held_ = !wait && !canvas_.ready(wasHeld ? std::min(now + kUploadingHeld, heldSince_ + kHeldAtMost)
+                                          : now + kUploadingAFrame);
   readying_ = PresentPace::Clock::now() - now;
   // The first picture of a new scene is painted whole and makes the still layer, 25-31 ms for the
   // late town in logged frames: a frame that has spent more than a frame's share on uploads leaves
   // presenting it to the next one, which has nothing else to do.
   if (!wait && newScene_ && readying_ > kUploadingAFrame) held_ = true;
   if (held_) {
+    if (!wasHeld) heldSince_ = began;
     // What is up is painted meanwhile.
     canvas_.paintOn(false);
+    if (showHeldInPart()) return true;
     handOn();
     return false;
   }
@@ -784,7 +794,8 @@ bool Window::draw(bool always, bool urgent, bool wait) {
 // and shown.
 bool Window::paintOn() {
   const auto now = PresentPace::Clock::now();
-  const auto deadline = now + kUploadingHeld;
+  // A try past the hold's bound stops uploading at it, to show what is there.
+  const auto deadline = std::max(now, std::min(now + kUploadingHeld, heldSince_ + kHeldAtMost));
   recording_ = {};
   for (;;) {
     handOn();
@@ -811,11 +822,27 @@ bool Window::paintOn() {
   }
   if (held_) {
     canvas_.paintOn(false);
+    if (showHeldInPart()) return true;
     handOn();
     return false;
   }
   newScene_ = false;
   canvas_.paintOn(true);
+  return true;
+}
+
+// A frame held back for longer than kHeldAtMost is shown as far as it is painted, and stays held
+// for the rest. One that would be painted only where it differs from the last frame, which waits
+// for every picture, is painted whole from the next try on, so that it too can be shown in part.
+bool Window::showHeldInPart() {
+  const auto now = PresentPace::Clock::now();
+  if (now - heldSince_ < kHeldAtMost) return false;
+  if (!canvas_.paintedOnInPart()) {
+    canvas_.paintOnWhole();
+    return false;
+  }
+  canvas_.shownInPart();
+  heldSince_ = now;
   return true;
 }
 

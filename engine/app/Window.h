@@ -118,11 +118,13 @@ class Window {
   void startPainting();
   // Draws the scene into the renderer when the pace says it is to be shown, or always. True when
   // it drew. Unless told to wait, a frame whose pictures are not all decoded and uploaded is held
-  // back, and the window goes on showing the last one until they are; meanwhile the held frame is
-  // painted on as they go up, not written down again (paintOn).
+  // back, and the window goes on showing the last one until they are, or for a frame's time at
+  // most; meanwhile the held frame is painted on as they go up, not written down again (paintOn).
   bool draw(bool always, bool urgent = false, bool wait = false);
-  // A try at painting a held frame on (Canvas::paintOn); true when it was painted to its end.
+  // A try at painting a held frame on (Canvas::paintOn); true when it was painted to its end, or
+  // is to be shown as far as it was painted (held_ stays set then).
   bool paintOn();
+  bool showHeldInPart();
   // For a held frame painted on: hands the renderer what was painted since, once it has painted
   // what it had.
   void handOn();
@@ -171,6 +173,8 @@ class Window {
   bool mustPaint_ = true;
   // A frame was to be shown and waited for its pictures: the next one is shown once they are in.
   bool held_ = false;
+  // When the frame held was first held back, or last shown in part.
+  std::chrono::steady_clock::time_point heldSince_{};
   // A quick click's press was handled and the frames since have not shown it: its release waits
   // until one does.
   bool pressUnseen_ = false;

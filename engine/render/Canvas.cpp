@@ -359,6 +359,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
       {viewport.left() - stage.left() * scale, viewport.origin.y + stage.top() * scale}, 0.f,
       {scale, -scale});
   clips_ = {stage};
+  paintOnWhole_ = false;
   drawCalls_ = 0;
   callsPainted_ = 0;
   pixelsGiven_ = 0.f;
@@ -1026,11 +1027,11 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
     // A frame that differs from the last in a little of the target is painted there at once, by
     // a paint that takes what is found here rather than finding it again.
     Found found;
-    if (targetHolds_ && targetSize_ == std::array{width, height}) {
+    if (!paintOnWhole_ && targetHolds_ && targetSize_ == std::array{width, height}) {
       found.layerAsked = true;
       found.layer = findLayerDamage(width, height);
     }
-    if (!found.layer) {
+    if (!found.layer && !paintOnWhole_) {
       found.damage = findDamage(width, height);
       if (found.damage.empty()) found.damage = findMatchedDamage(width, height);
     }

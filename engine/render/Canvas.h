@@ -82,6 +82,18 @@ class Canvas {
   bool paintingOn() const { return paintingOn_; }
   // Leaves the frame painted on unfinished; the next frame is written down afresh.
   void dropPainting() { paintingOn_ = false; }
+  // The target holds the frame painted on as far as its pictures allowed: what is painted of it
+  // may be shown while the rest is still to come.
+  bool paintedOnInPart() const { return paintingOn_ && paintOnStarted_; }
+  // The frame painted on has been held long enough: from the next try on it is painted whole, in
+  // order, however little of it differs from the last frame painted, so that what of it is up can
+  // be shown before its last picture comes.
+  void paintOnWhole() { paintOnWhole_ = true; }
+  // What the target held of the frame painted on was presented. A target that presents do not keep
+  // is painted over from the first command at the next try.
+  void shownInPart() {
+    if (kept_ != Kept::Yes) onLost_ = true;
+  }
   // Between frames: uploads the pictures of a covered screen as they are decoded, until `deadline`
   // (TextureCache::uploadBehind), and then those that the frame ended last has beneath a screen
   // that covers them and are not yet on the renderer (Texture::uploadBeneath); before those, while
@@ -822,6 +834,7 @@ class Canvas {
   Picture* paintOnTarget_ = nullptr;
   std::array<int, 2> paintOnSize_{};
   bool onLost_ = false;
+  bool paintOnWhole_ = false;
   int drawCalls_ = 0;
   int callsPainted_ = 0;
   float pixelsGiven_ = 0.f;

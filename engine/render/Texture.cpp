@@ -366,6 +366,7 @@ std::optional<PngHeader> readHeader(const std::string& path) {
 }
 
 std::atomic<std::uint64_t> filesDecoded{0};
+std::atomic<void (*)(const std::string&)> beforeReading{nullptr};
 std::atomic<std::uint64_t> heapTrims{0};
 std::atomic<std::uint64_t> pixelsOrderedGoingUp{0};
 // The order of the device that took the last file's pixels staged, which the decoders put the
@@ -466,6 +467,7 @@ std::optional<std::vector<unsigned char>> readPictureFile(const std::string& pat
 
 Pixels decode(const std::string& path) {
   ++filesDecoded;
+  if (void (*told)(const std::string&) = beforeReading.load()) told(path);
   // Mends a read that failed for a moment within a picture's data being taken for a damaged
   // picture: the screen that showed it went without it for the run. The file is read whole, and
   // read again as a header is; bytes read whole that do not decode are a damaged file, not read
@@ -1042,6 +1044,10 @@ std::uint64_t Texture::heapTrims() {
 
 std::uint64_t Texture::filesDecoded() {
   return engine::filesDecoded.load();
+}
+
+void Texture::tellBeforeReading(void (*told)(const std::string& path)) {
+  beforeReading.store(told);
 }
 
 std::uint64_t Texture::pixelsOrderedGoingUp() {

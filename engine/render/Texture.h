@@ -263,6 +263,9 @@ class Texture {
   static void letGoUnshown(std::vector<std::shared_ptr<Texture>> textures);
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
+  // For the tests: `told` is called with each picture file's path as a decoder is about to read
+  // it, on the decoder's thread, and may keep that picture from coming for as long as it likes.
+  static void tellBeforeReading(void (*told)(const std::string& path));
   // How many pixels were put in the device's order on the game's thread as they went up, for the
   // tests; those the decoders put in order as they made them are not counted.
   static std::uint64_t pixelsOrderedGoingUp();

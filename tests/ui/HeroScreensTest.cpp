@@ -40,6 +40,7 @@
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Format.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/actions/Actions.h"
@@ -1250,6 +1251,59 @@ TEST_F(HeroScreens, TheDraggedListShowsInEveryFrameThePixelsOfItPaintedAfresh) {
 // The hero list's texts hang on the town, not on the tap: the pointer resting on Heroes has the
 // list made as it would open and its texts drawn between frames, so that the tap's first picture
 // draws none of them; the list's own first picture drew each text it showed.
+// The list made as the pointer rests on Heroes is the one the tap opens, and it opens as one made
+// at the tap does, though an adventurer came to town between: the same picture, pixel for pixel,
+// the newcomer listed and counted, the same one selected, the same lines written.
+TEST_F(HeroScreens, TheHeroListMadeAheadIsTheOneOpenedAndShowsTheTownAsAtTheTap) {
+  struct Opened {
+    WindowPixels::Pixels shown;
+    std::set<std::string> texts;
+    std::vector<std::string> lines;
+    int selected = 0;
+    std::size_t listed = 0;
+  } opened[2];
+  for (const bool rested : {false, true}) {
+    SCOPED_TRACE(rested ? "made ahead" : "made at the tap");
+    if (rested) Start();
+    Play("wait 1");
+    WindowPixels window;
+    ASSERT_TRUE(window.ready());
+    window.Shown();
+    const Vec2 place = drive::findTarget("UITown.OnHero", 1).stageBox().center();
+    engine::Director& director = engine::Director::instance();
+    if (rested) director.hover(place);
+    PaintFrames(window, 20);
+    const UIHero* ahead = UITown::Self()->HeroListMadeAhead();
+    EXPECT_EQ(ahead != nullptr, rested);
+    const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};
+    const int newcomer =
+        registry.RegisterEntity(MakeNewcomer(rookie, 1, Hero::kOrdinary), false).ID();
+    DebugLines log;
+    Opened& got = opened[rested];
+    got.lines = log.heard([&] {
+      PressAndRelease(window, place);
+      got.shown = window.Shown();
+    });
+    if (rested) director.touches().unhover();
+    ASSERT_TRUE(UIHero::Self());
+    if (rested) {
+      EXPECT_EQ(UIHero::Self(), ahead) << "made again in the frame of the tap";
+    }
+    EXPECT_FALSE(UITown::Self()->HeroListMadeAhead());
+    const std::vector<Hero*> listed = UIHero::Self()->UpdateJobNum(UIHero::kAllClasses);
+    EXPECT_TRUE(std::ranges::any_of(listed, [&](const Hero* hero) { return hero->ID() == newcomer; }))
+        << "the newcomer is missing";
+    got.listed = listed.size();
+    got.selected = UIHero::Selected() ? UIHero::Selected()->ID() : 0;
+    got.texts = ShownTexts(UIHero::Self());
+  }
+  EXPECT_EQ(WindowPixels::Differing(opened[false].shown, opened[true].shown), 0);
+  EXPECT_EQ(opened[false].texts, opened[true].texts);
+  EXPECT_EQ(opened[false].lines, opened[true].lines);
+  EXPECT_EQ(opened[false].selected, opened[true].selected);
+  EXPECT_EQ(opened[false].listed, opened[true].listed);
+}
+
 TEST_F(HeroScreens, TheHeroListsTextsAreDrawnBeforeTheTapWhileThePointerRestsOnHeroes) {
   Play("wait 1");
   EXPECT_EQ(TextsDrawnByTheTapsFirstPicture("UITown.OnHero", "UIHero"), 0u);

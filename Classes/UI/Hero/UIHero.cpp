@@ -164,6 +164,7 @@ void UIHero::Init() {
 }
 
 void UIHero::MakeAhead() {
+  const int selected = mSelectId;
   ahead_ = true;
   UpdateHeroList();
   ahead_ = false;
@@ -171,6 +172,9 @@ void UIHero::MakeAhead() {
   for (Node* child : mPage->children()) {
     if (auto* attributes = dynamic_cast<UIHeroAttr*>(child)) attributes->UpdateInfo();
   }
+  // Nobody is selected until the list opens, as in a list made at the tap: the first listed then
+  // is selected as the tap's moment has it, and its click is written as there.
+  mSelectId = selected;
 }
 
 std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {

@@ -107,6 +107,9 @@ class UITown final : public Screen<UITown> {
   UITownBottomMenuNew* mBottomMenu = nullptr;
   Button* mAssistantBtn = nullptr;
 
+  // The hero list made as the pointer came over Heroes, until Heroes opens it or the town goes.
+  const UIHero* HeroListMadeAhead() const { return heroListAhead_.get(); }
+
  private:
   void Bind(Binder& b) override;
   void Entered() override;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
@@ -111,9 +112,13 @@ void UITown::OnSkill(Sender, Event) {
 }
 
 void UITown::OpenHeroes() {
-  UIHero::Open(this);
-  // Its labels hold the texts drawn ahead now.
-  heroListAhead_ = {};
+  // The list made as the pointer came over Heroes is the one that opens, its layout built and its
+  // texts drawn; it lists the town as it is now as it enters, as one made at the tap does.
+  if (engine::Ref<UIHero> ahead = std::exchange(heroListAhead_, {}); ahead && !UIHero::Self()) {
+    addChild(ahead.get());
+  } else {
+    UIHero::Open(this);
+  }
   UIYinDao::ShowYinDao(this, TipGroup::kHeroes, 0);
 }
 
