@@ -29,6 +29,7 @@
 #include "Classes/UI/Scene/UIChurchList.h"
 #include "Classes/UI/Scene/UIHotelList.h"
 #include "Classes/UI/Scene/UILog.h"
+#include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
@@ -41,6 +42,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/DebugLines.h"
 #include "tests/support/FirstTeam.h"
 #include "tests/ui/UiTest.h"
 
@@ -1271,6 +1273,74 @@ TEST_F(Interiors, ADoubleTapOnRecallOpensNothingBeneathTheSquare) {
     EXPECT_EQ(RunningScene()->children().size(), screens) << expedition;
     if (!expedition) Play("wait 0.4\n" + tap + "expect UIHotel\ntap UIHotel.OnBack\nwait 0.4");
   }
+}
+
+// The room made as the pointer rests on its door, or on its slot of the bar, is the one the tap
+// opens, and it opens as one made at the tap does, though coins were spent and the building grew
+// between: the same picture, pixel for pixel, the same texts, the same lines written, and the
+// names of those inside only over their figures.
+TEST_F(Interiors, TheRoomMadeAheadIsTheOneOpenedAndShowsTheTownAsAtTheTap) {
+  const struct {
+    const char* door;
+    int nth;
+    const char* room;
+    int building;
+    std::function<Node*()> open;
+  } cases[] = {
+      {"UITownBottomMenuNew.OnClick", 5, "UIShopWeapon", BuildingId::kWeaponShop,
+       [] { return UIShopWeapon::Self(); }},
+      {"MainTown.OnBtn03", 1, "UIPlaza", BuildingId::kPlaza, [] { return UIPlaza::Self(); }},
+      {"UITownBottomMenuNew.OnClick", 2, "UIAssociationl", BuildingId::kAssociation,
+       [] { return UIAssociationl::Self(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    WindowPixels::Pixels shown[2];
+    std::set<std::string> texts[2];
+    std::vector<std::string> lines[2];
+    std::size_t labels[2] = {};
+    for (const bool rested : {false, true}) {
+      Start();
+      // The figures' looks drawn at random are drawn in another order when the room was made
+      // ahead; with every draw alike, what differs is the room's.
+      engine::Random::display().setSource([] { return 0.5; });
+      Play("wait 1.0");
+      WindowPixels window;
+      ASSERT_TRUE(window.ready());
+      window.Shown();
+      const Vec2 place = drive::findTarget(c.door, c.nth).stageBox().center();
+      engine::Director& director = engine::Director::instance();
+      if (rested) director.hover(place);
+      PaintFrames(window, 20);
+      const Node* ahead = MainTown::Self()->RoomMadeAhead();
+      EXPECT_EQ(ahead != nullptr, rested);
+      data.gold -= 100;
+      data.buildings[c.building].level += 1;
+      DebugLines log;
+      lines[rested] = log.heard([&] {
+        PressAndRelease(window, place);
+        shown[rested] = window.Shown();
+      });
+      if (rested) director.touches().unhover();
+      ASSERT_TRUE(drive::isOpen(c.room));
+      Node* opened = c.open();
+      ASSERT_TRUE(opened);
+      if (rested) {
+        EXPECT_EQ(opened, ahead) << "made again in the frame of the tap";
+      }
+      texts[rested] = ShownTexts(opened);
+      opened->walk([&](Node& node) {
+        labels[rested] += dynamic_cast<Label*>(&node) != nullptr;
+        return true;
+      });
+      Play(fmt::format("wait 0.5\ntap {0}.OnBack\nwait 0.5\nexpect-no {0}", c.room));
+    }
+    EXPECT_EQ(WindowPixels::Differing(shown[false], shown[true]), 0);
+    EXPECT_EQ(texts[false], texts[true]);
+    EXPECT_EQ(lines[false], lines[true]);
+    EXPECT_EQ(labels[false], labels[true]) << "names laid ahead stayed in the room";
+  }
+  engine::Random::display().setSource(nullptr);
 }
 
 // A room's texts hang on the town, not on the tap: the pointer resting on a building's door, or on

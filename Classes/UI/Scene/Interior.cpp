@@ -85,6 +85,10 @@ void Interior::Loaded() {
 }
 
 void Interior::Entered() {
+  // Those inside get their names with their figures, as they are now.
+  for (const engine::Weak<Node>& name : std::exchange(namesAhead_, {})) {
+    if (Node* made = name.get()) made->removeFromParent();
+  }
   if (plan_.stage) OpenInteriors()[*plan_.stage] = this;
   if ((plan_.curtainAlways || FollowedHero()) && !UIBattleLoading::Self()) UIBattleLoading::Open();
   if (!plan_.ownScrolling && mBg->size().width > engine::kStageSize.width) AllowDragging();
@@ -126,7 +130,10 @@ void Interior::MakeAhead() {
   });
   if (!mContainer) return;
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (IsInside(*hero)) SayName(*mContainer->addChild(NewNameTag()), *hero);
+    if (!IsInside(*hero)) continue;
+    Label* name = mContainer->addChild(NewNameTag());
+    SayName(*name, *hero);
+    namesAhead_.emplace_back(name);
   }
 }
 

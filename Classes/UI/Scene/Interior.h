@@ -49,7 +49,8 @@ class Interior : public ScreenBase {
   static void SayName(Label& tag, const Hero& hero);
   // The room as it would open, not open, so that its texts can be drawn ahead (drawTextsAhead):
   // its keepers' panels filled, and the names of those inside laid in it. Nothing is registered,
-  // walked, followed or saved, as only the room that opens does that.
+  // walked, followed or saved, as only the room that opens does that. Should this room open, it
+  // drops those names as it enters, and is then as one made at the door's tap.
   void MakeAhead();
 
   Button* mBtn0 = nullptr;
@@ -124,4 +125,6 @@ class Interior : public ScreenBase {
   Plan plan_;
   SortNode* mContainer = nullptr;
   engine::Weak<Node> followedFigure_;
+  // The names laid by MakeAhead, for their texts alone.
+  std::vector<engine::Weak<Node>> namesAhead_;
 };

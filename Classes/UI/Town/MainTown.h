@@ -56,6 +56,8 @@ class MainTown final : public Screen<MainTown> {
   // between frames: for the pointer resting on the door or on the building's slot of the bar. Held
   // while the pointer rests there, until a door opens.
   void MakeRoomAhead(int building);
+  // The room made so, until a door opens or the pointer leaves; null before.
+  const Node* RoomMadeAhead() const { return roomAhead_.get(); }
   void OpenBuilding(int building, Event) { Enter(building); }
   void OnBtn00(Sender, Event);
   void OnBtn01(Sender, Event);
@@ -91,6 +93,8 @@ class MainTown final : public Screen<MainTown> {
 
   void languageChanged() override {
     scheduleOnce("Plates", 0.f, [this] { FitNamePlates(); });
+    // Made outside the scene, it would not hear of it.
+    roomAhead_ = {};
   }
 
   void FitNamePlates();

@@ -115,35 +115,54 @@ void MainTown::MakeRoomAhead(int building) {
   engine::drawTextsAhead(*room);
 }
 
+namespace {
+
+// The room made ahead for the pointer opens, its layout built and its texts drawn, when it is
+// the one asked for; otherwise a room is made now.
+template <class Room>
+Room* OpenRoom(Node* town, const engine::Ref<Node>& ahead) {
+  if (auto* made = dynamic_cast<Room*>(ahead.get()); made && !made->parent()) {
+    return town->addChild(made);
+  }
+  return Room::Open(town);
+}
+
+}  // namespace
+
 void MainTown::Enter(int building) {
   using namespace BuildingId;
-  // Its texts are drawn now, for the room that opens, and it holds nothing that room needs.
   const engine::Ref<Node> ahead = std::exchange(roomAhead_, {});
   Node* town = parent();
   switch (building) {
-    case kChurch: UIChurch::Open(town)->ShowTime(0); return;
+    case kChurch: OpenRoom<UIChurch>(town, ahead)->ShowTime(0); return;
     case kTownHall:
       town->addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kTownClass));
       return;
-    case kAssociation: UIAssociationl::Open(town); return;
-    case kPlaza: UIPlaza::Open(town); return;
-    case kHotel: UIHotel::Open(town); return;
+    case kAssociation: OpenRoom<UIAssociationl>(town, ahead); return;
+    case kPlaza: OpenRoom<UIPlaza>(town, ahead); return;
+    case kHotel: OpenRoom<UIHotel>(town, ahead); return;
     case kWeaponShop:
-      if (RequireBuilding(kWeaponShop, TextCode::BuildWeaponShop)) UIShopWeapon::Open(town);
+      if (RequireBuilding(kWeaponShop, TextCode::BuildWeaponShop)) {
+        OpenRoom<UIShopWeapon>(town, ahead);
+      }
       return;
     case kArmourShop:
-      if (RequireBuilding(kArmourShop, TextCode::BuildArmorShop)) UIShopArmor::Open(town);
+      if (RequireBuilding(kArmourShop, TextCode::BuildArmorShop)) {
+        OpenRoom<UIShopArmor>(town, ahead);
+      }
       return;
     case kJewelleryShop:
-      if (RequireBuilding(kJewelleryShop, TextCode::BuildJewelryShop)) UIShopJewelry::Open(town);
+      if (RequireBuilding(kJewelleryShop, TextCode::BuildJewelryShop)) {
+        OpenRoom<UIShopJewelry>(town, ahead);
+      }
       return;
     case kWorkshop:
       if (RequireBuilding(kWorkshop, TextCode::BuildWorkshop)) UIDevelop::Open(town);
       return;
-    case kHallOfHonour: UISceneBuild09::Open(town); return;
-    case kMagicAssociation: UISceneBuild11::Open(town); return;
-    case kAbbey: UISceneBuild13::Open(town); return;
-    case kSkillUnion: UISceneBuild15::Open(town); return;
+    case kHallOfHonour: OpenRoom<UISceneBuild09>(town, ahead); return;
+    case kMagicAssociation: OpenRoom<UISceneBuild11>(town, ahead); return;
+    case kAbbey: OpenRoom<UISceneBuild13>(town, ahead); return;
+    case kSkillUnion: OpenRoom<UISceneBuild15>(town, ahead); return;
     default: return;
   }
 }

@@ -114,6 +114,8 @@ class UITown final : public Screen<UITown> {
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
+  // Made outside the scene, the list made ahead would not hear of it.
+  void languageChanged() override { heroListAhead_ = {}; }
   void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);
