@@ -794,8 +794,12 @@ bool Window::draw(bool always, bool urgent, bool wait) {
 // and shown.
 bool Window::paintOn() {
   const auto now = PresentPace::Clock::now();
-  // A try past the hold's bound stops uploading at it, to show what is there.
-  const auto deadline = std::max(now, std::min(now + kUploadingHeld, heldSince_ + kHeldAtMost));
+  // A try near the hold's bound stops uploading at it, to show what is there; one that began past
+  // it uploads for a moment first, which is often enough for the rest: entering the late town, the
+  // try after the tap's frame, which was held for the new scene, showed the town in part and then
+  // whole in the next, 4 ms later.
+  const auto deadline = std::max(now + kPaintingOnEvery,
+                                 std::min(now + kUploadingHeld, heldSince_ + kHeldAtMost));
   recording_ = {};
   for (;;) {
     handOn();
