@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/OrderRules.h"
@@ -12,6 +13,7 @@
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
 #include "Classes/UI/Privacy/UIPrivacyStep1.h"
+#include "Classes/UI/Profit/UIProfit3.h"
 #include "Classes/UI/Task/UITask.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/widgets/ScrollView.h"
@@ -31,13 +33,13 @@ class DraggedLists : public UiTest {
   using UiTest::data;
 };
 
-// The first picture in the list's rows that the window shows whole.
-Sprite* ShownRowPicture(engine::ScrollView& list) {
-  Sprite* found = nullptr;
+// The first picture or text in the list's rows that the window shows whole.
+Node* ShownRowPicture(engine::ScrollView& list) {
+  Node* found = nullptr;
   const Rect box = list.stageBox();
   list.walk([&](Node& node) {
     if (found || !node.isVisible()) return false;
-    auto* picture = dynamic_cast<Sprite*>(&node);
+    Node* picture = dynamic_cast<Sprite*>(&node) || dynamic_cast<Label*>(&node) ? &node : nullptr;
     const Rect at = picture ? picture->stageBox() : Rect{};
     if (picture && box.contains(at.origin) &&
         box.contains(at.origin + Vec2{at.size.width, at.size.height})) {
@@ -96,6 +98,17 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
          UIHeroBag::Self()->UpdateInfo();
          test.Play("wait 0.5");
          return UIHeroBag::Self();
+       },
+       "mContainer"},
+      {"UIProfit3",
+       [](DraggedLists& test) -> Node* {
+         test.Play("wait 0.1");
+         for (int i = 1; i <= 60; ++i) {
+           test.data.AddLog(LogIndex::kTown, "line " + std::to_string(i));
+         }
+         UIProfit3::OpenIfThereIsNews(60);
+         test.Play("wait 0.5");
+         return UIProfit3::Self();
        },
        "mContainer"},
       {"UIPrivacyStep1",
@@ -164,9 +177,9 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       for (int i = 0; i < stroke.frames; ++i) {
         finger.y += stroke.step;
         engine::Director::instance().touches().move(finger);
-        // A row's picture fades in the midst of the drag.
+        // A row's picture or text fades in the midst of the drag.
         if (++moves == 20) {
-          Sprite* picture = ShownRowPicture(*list);
+          Node* picture = ShownRowPicture(*list);
           ASSERT_TRUE(picture);
           picture->setOpacity(90);
         }
