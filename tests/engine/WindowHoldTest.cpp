@@ -17,9 +17,7 @@
 #include "engine/app/Window.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "tests/engine/StageTest.h"
-#include "tests/support/BareXServer.h"
-#include "tests/support/OffscreenOpenGL.h"
+#include "tests/engine/OwnWindowTest.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -101,20 +99,12 @@ std::vector<LoggedFrame> readFrameLog(const std::string& path) {
   return frames;
 }
 
-// The game's window under an X server of its own, drawn on the processor as under Xvfb.
-class WindowHold : public StageTest {
+class WindowHold : public OwnWindowTest {
  protected:
+  WindowHold() : OwnWindowTest("xwd") {}
   void SetUp() override {
-    if (system("command -v Xvfb >/dev/null && command -v xwd >/dev/null") != 0) {
-      GTEST_SKIP() << "no Xvfb or xwd here";
-    }
-    server_.emplace("640x360x24");
-    ASSERT_FALSE(server_->display().empty());
-    // Tests before it in the same process leave SDL's offscreen video up.
-    endOffscreenVideo();
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("BRACKENHOLT_RENDERER", "own", 1);
+    OwnWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     setenv("BRACKENHOLT_FRAME_LOG", (folder_ / "frames.log").c_str(), 1);
     slowLetGo = false;
     Texture::tellBeforeReading(holdSlowPicture);
@@ -123,12 +113,10 @@ class WindowHold : public StageTest {
     slowLetGo = true;
     Texture::tellBeforeReading(nullptr);
     TextureCache::instance().forget();
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("BRACKENHOLT_RENDERER");
     unsetenv("BRACKENHOLT_FRAME_LOG");
+    OwnWindowTest::TearDown();
   }
 
-  std::optional<BareXServer> server_;
   TempFolder folder_;
 };
 

@@ -11,9 +11,7 @@
 
 #include "engine/app/Window.h"
 #include "engine/widgets/Button.h"
-#include "tests/engine/StageTest.h"
-#include "tests/support/BareXServer.h"
-#include "tests/support/OffscreenOpenGL.h"
+#include "tests/engine/OwnWindowTest.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -27,27 +25,9 @@ long sleepsOfThisThread() {
   return usage.ru_nvcsw;
 }
 
-// The game's window under an X server of its own, drawn on the processor as under Xvfb.
-class WindowWait : public StageTest {
+class WindowWait : public OwnWindowTest {
  protected:
-  void SetUp() override {
-    if (system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0) {
-      GTEST_SKIP() << "no Xvfb or xdotool here";
-    }
-    server_.emplace("640x360x24");
-    ASSERT_FALSE(server_->display().empty());
-    // Tests before it in the same process leave SDL's offscreen video up.
-    endOffscreenVideo();
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("BRACKENHOLT_RENDERER", "own", 1);
-  }
-  void TearDown() override {
-    unsetenv("SDL_VIDEODRIVER");
-    unsetenv("BRACKENHOLT_RENDERER");
-  }
-
-  std::optional<BareXServer> server_;
+  WindowWait() : OwnWindowTest("xdotool") {}
 };
 
 }  // namespace
