@@ -17,6 +17,7 @@
 #include "Classes/UI/Task/UITask.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/widgets/ScrollView.h"
+#include "tests/ui/ListDrag.h"
 #include "tests/ui/UiTest.h"
 #include "tests/ui/WindowPixels.h"
 
@@ -162,33 +163,23 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
     const auto step = [travel](float part, int frames) {
       return std::max(1.f, std::round(travel * part / static_cast<float>(frames)));
     };
-    const struct Stroke {
-      const char* what;
-      float step;
-      int frames;
-    } strokes[] = {{"down the list", step(0.5f, 30), 30},    {"in long steps", step(0.3f, 3), 3},
-                   {"to the bottom", step(0.4f, 20), 20},    {"past the bottom", 6, 4},
-                   {"back up", -step(1.2f, 30), 30},         {"past the top", -6, 4},
-                   {"back from the top", step(0.3f, 10), 10}};
-    Vec2 finger = list->stageBox().center();
-    engine::Director::instance().touchBegan(finger);
-    int moves = 0;
-    for (const Stroke& stroke : strokes) {
-      for (int i = 0; i < stroke.frames; ++i) {
-        finger.y += stroke.step;
-        engine::Director::instance().touches().move(finger);
-        // A row's picture or text fades in the midst of the drag.
-        if (++moves == 20) {
+    DragList(
+        *list,
+        {{"down the list", step(0.5f, 30), 30},
+         {"in long steps", step(0.3f, 3), 3},
+         {"to the bottom", step(0.4f, 20), 20},
+         {"past the bottom", 6, 4},
+         {"back up", -step(1.2f, 30), 30},
+         {"past the top", -6, 4},
+         {"back from the top", step(0.3f, 10), 10}},
+        [&](int moves) {
+          // A row's picture or text fades in the midst of the drag.
+          if (moves != 20) return;
           Node* picture = ShownRowPicture(*list);
           ASSERT_TRUE(picture);
           picture->setOpacity(90);
-        }
-        frame(stroke.what);
-      }
-    }
-    for (int i = 0; i < 10; ++i) frame("held");
-    engine::Director::instance().touches().end(finger);
-    for (int i = 0; i < 10; ++i) frame("let go");
+        },
+        frame);
     // Drawn through its picture frame after frame, not only now and then.
     EXPECT_GT(through, 30);
   }

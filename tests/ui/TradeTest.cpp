@@ -28,6 +28,7 @@
 #include "engine/render/KeptPicture.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/MemoryLimit.h"
+#include "tests/ui/ListDrag.h"
 #include "tests/ui/UiTest.h"
 #include "tests/ui/WindowPixels.h"
 #include "tools/drive/SceneQueries.h"
@@ -594,34 +595,22 @@ TEST_F(Trading, TheDraggedLogShowsInEveryFrameThePixelsOfItPaintedAfresh) {
     EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), log->stageBox()), 0)
         << what << ", the log at " << log->offset().y;
   };
-  const struct Stroke {
-    const char* what;
-    float step;
-    int frames;
-  } strokes[] = {{"down the log", 6, 40},
-                 {"in long steps", 30, 8},
-                 {"back up", -12, 40},
-                 {"past the top", -6, 4},
-                 {"back from the top", 12, 10}};
   // A line of it changes in the midst of the drag, its length kept.
   Label* text = UIShopLogText::Self()->mLog;
   const std::string changed =
       std::regex_replace(text->text(), std::regex("line 110\n"), "line 011\n");
   ASSERT_NE(changed, text->text());
-  Vec2 finger = log->stageBox().center();
-  engine::Director::instance().touchBegan(finger);
-  int moves = 0;
-  for (const Stroke& stroke : strokes) {
-    for (int i = 0; i < stroke.frames; ++i) {
-      finger.y += stroke.step;
-      engine::Director::instance().touches().move(finger);
-      if (++moves == 20) text->setText(changed);
-      frame(stroke.what);
-    }
-  }
-  for (int i = 0; i < 10; ++i) frame("held");
-  engine::Director::instance().touches().end(finger);
-  for (int i = 0; i < 10; ++i) frame("let go");
+  DragList(
+      *log,
+      {{"down the log", 6, 40},
+       {"in long steps", 30, 8},
+       {"back up", -12, 40},
+       {"past the top", -6, 4},
+       {"back from the top", 12, 10}},
+      [&](int moves) {
+        if (moves == 20) text->setText(changed);
+      },
+      frame);
   EXPECT_GT(through, 60);
   // Placed anew only where the view left what it held.
   EXPECT_LT(paintedWhole, 8);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
+
+// A finger's stroke over a list: `frames` moves of `step` points each (up the screen for more).
+struct ListStroke {
+  const char* what;
+  float step;
+  int frames;
+};
+
+// Drags `list` by a finger pressed on its middle, stroke by stroke, then holds it there for ten
+// frames and lets go for ten more. `moved` is told each move's count (from 1) before the frame that
+// shows it, so that a row may change in the midst of the drag; `frame` draws and checks a frame.
+inline void DragList(engine::ScrollView& list, std::initializer_list<ListStroke> strokes,
+                     const std::function<void(int)>& moved,
+                     const std::function<void(const char*)>& frame) {
+  engine::Vec2 finger = list.stageBox().center();
+  engine::Director::instance().touchBegan(finger);
+  int moves = 0;
+  for (const ListStroke& stroke : strokes) {
+    for (int i = 0; i < stroke.frames; ++i) {
+      finger.y += stroke.step;
+      engine::Director::instance().touches().move(finger);
+      moved(++moves);
+      frame(stroke.what);
+    }
+  }
+  for (int i = 0; i < 10; ++i) frame("held");
+  engine::Director::instance().touches().end(finger);
+  for (int i = 0; i < 10; ++i) frame("let go");
+}
