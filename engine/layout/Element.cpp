@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -21,10 +22,16 @@ std::optional<float> numberOrShare(std::string_view text, float whole) {
   return percent ? std::optional(*percent * whole / 100) : std::nullopt;
 }
 
+// A share of the parent's length is kept to whole points, and to as many more or fewer than the
+// parent's as make an even number: a picture a share of its cell's size lies in its middle on
+// whole points, where at a fraction of one its edges would blur, and a window and a picture kept
+// of it could round their samples differently.
 std::optional<float> parseLength(std::string_view text, float parent, float screen) {
   if (const auto extra = distanceAfter(text, "fill")) return parent + *extra;
   if (const auto extra = distanceAfter(text, "screen")) return screen + *extra;
-  return numberOrShare(text, parent);
+  const auto length = numberOrShare(text, parent);
+  if (!length || !text.ends_with('%')) return length;
+  return parent - 2 * std::round((parent - *length) / 2);
 }
 
 struct Coordinate {

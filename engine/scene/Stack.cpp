@@ -1,5 +1,6 @@
 #include "engine/scene/Stack.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace engine {
@@ -27,9 +28,12 @@ Size placeInGrid(const std::vector<Node*>& nodes, int columns, Vec2 gap, Vec2 al
       columns == Stack::kOneRow ? nodes.size() : std::min<std::size_t>(columns, nodes.size());
   std::vector<float> widths(across);
   std::vector<float> heights((nodes.size() + across - 1) / across);
+  // Each column and row is whole points wide and high, so that a picture beside a text that is
+  // a fraction of a point long still lies on whole points: at a fraction its edges would blur,
+  // and a window and a picture kept of it could round their samples differently.
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    widths[i % across] = std::max(widths[i % across], nodes[i]->size().width);
-    heights[i / across] = std::max(heights[i / across], nodes[i]->size().height);
+    widths[i % across] = std::max(widths[i % across], std::ceil(nodes[i]->size().width));
+    heights[i / across] = std::max(heights[i / across], std::ceil(nodes[i]->size().height));
   }
 
   const Size whole{span(widths, gap.x), span(heights, gap.y)};

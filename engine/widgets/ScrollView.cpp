@@ -246,10 +246,12 @@ void ScrollView::drawScrollBars(Canvas& canvas, const Pen& pen) const {
   const float window = upright ? size().height : size().width;
   const float whole = upright ? contentSize().height : contentSize().width;
   if (whole <= window + 1.f) return;
-  const float length = std::max(kShortestBar, window * window / whole);
+  // On whole points, where its ends would blur at a fraction of one and a window could leave a
+  // row of them behind as it moves.
+  const float length = std::round(std::max(kShortestBar, window * window / whole));
   const float travelled =
       std::clamp(-(upright ? offset().y : offset().x) / (whole - window), 0.f, 1.f);
-  const float start = travelled * (window - length);
+  const float start = std::round(travelled * (window - length));
   canvas.fill({pen.transform, pen.tint * kBarColor.withAlpha(barOpacity_)},
               upright ? Rect{size().width - kBarThickness, start, kBarThickness, length}
                       : Rect{start, 0.f, length, kBarThickness});

@@ -1,6 +1,7 @@
 #include "Classes/UI/Achievement/UIAchievement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Classes/Actions/RewardActions.h"
 #include "Classes/Config/RewardTables.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-// A row is drawn 112 high: four and a bit fit, and the cut one shows that the list goes on.
+// A row is drawn 112 high: four and a bit fit, and the cut one shows that the list goes on. Its
+// cell is whole points high, so that the rows rest on whole pixels, where at a fraction of one they
+// would blur.
 constexpr float kRowsInView = 4.4f;
 
 }  // namespace
@@ -86,7 +89,7 @@ void UIAchievement::Load(AchievementHelper::Listing listing) {
     row->UpdateInfo();
   };
   const Size view = mContainer->size();
-  mContainer->setSource({{view.width, view.height / kRowsInView},
+  mContainer->setSource({{view.width, std::round(view.height / kRowsInView)},
                          [this] { return static_cast<int>(shown_.size()); },
                          fill});
 }
