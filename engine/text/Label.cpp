@@ -163,9 +163,18 @@ Rect Label::textRect() const {
 
 void Label::draw(Canvas& canvas, const Pen& pen) {
   // A label faded out all the way draws nothing, and its pixels wait till it shows: a crowd's
-  // names that lie on others open so.
-  if (text_.empty() || pen.tint.a == 0 ||
-      !pen.transform.apply(bounds()).intersects(canvas.clip())) {
+  // names that lie on others open so. What it paints reaches past its text by the margin of its
+  // outline, which shows at the edge of a clip that the text itself has passed.
+  float by = margin_;
+  if (textures_.empty()) {
+    TextStyle style = style_;
+    style.size = fittedSize_;
+    by = text::margin(style);
+  }
+  const Rect text = textRect();
+  const Rect reach{text.origin - Vec2{by, by},
+                   {text.size.width + 2 * by, text.size.height + 2 * by}};
+  if (text_.empty() || pen.tint.a == 0 || !pen.transform.apply(reach).intersects(canvas.clip())) {
     return;
   }
   drawnDensity = canvas.pixelsPerPoint();
