@@ -9,10 +9,13 @@
 #include "Classes/Data/OrderRules.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Rewards.h"
+#include "Classes/UI/Achievement/UIAchievement.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
 #include "Classes/UI/Privacy/UIPrivacyStep1.h"
+#include "Classes/UI/Profit/UIProfit2.h"
 #include "Classes/UI/Profit/UIProfit3.h"
 #include "Classes/UI/Task/UITask.h"
 #include "engine/render/KeptPicture.h"
@@ -33,6 +36,15 @@ class DraggedLists : public UiTest {
   EntityManager& registry = EntityManager::Instance();
   using UiTest::data;
 };
+
+void OrderEveryOrdinaryMaterial(DraggedLists& test) {
+  for (const int family :
+       {UITask::kOre, UITask::kGem, UITask::kCloth, UITask::kMagicStone, UITask::kLeather}) {
+    for (const auto& [id, material] : materialConfigMgr::Instance().Get(family)) {
+      if (material.kind == kOrdinaryMaterial) test.data.materialOrders[id] = {4, 10};
+    }
+  }
+}
 
 // The first picture or text in the list's rows that the window shows whole.
 Node* ShownRowPicture(engine::ScrollView& list) {
@@ -66,12 +78,7 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       // Every ordinary material ordered.
       {"UITask",
        [](DraggedLists& test) -> Node* {
-         for (const int family :
-              {UITask::kOre, UITask::kGem, UITask::kCloth, UITask::kMagicStone, UITask::kLeather}) {
-           for (const auto& [id, material] : materialConfigMgr::Instance().Get(family)) {
-             if (material.kind == kOrdinaryMaterial) test.data.materialOrders[id] = {4, 10};
-           }
-         }
+         OrderEveryOrdinaryMaterial(test);
          test.Play("open UITask\nwait 0.5");
          // The tab with the most materials, its tabs in their order on the screen.
          const int tabs[] = {UITask::kOre, UITask::kGem, UITask::kCloth, UITask::kMagicStone,
@@ -86,6 +93,24 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
          return UITask::Self();
        },
        "mContainer1"},
+      // The open orders, of every ordinary material: a material's picture and a price's coin once
+      // lay a fraction of a point from a pixel, where the picture moved rounded their samples
+      // otherwise than the window.
+      {"UITask",
+       [](DraggedLists& test) -> Node* {
+         OrderEveryOrdinaryMaterial(test);
+         test.Play("open UITask\nwait 0.5");
+         return UITask::Self();
+       },
+       "mContainer2"},
+      {"UIAchievement",
+       [](DraggedLists& test) -> Node* {
+         // Those under way, which are many in a new town. Its rows were once a fraction of a point
+         // high, and rested between pixels.
+         test.Play("open UIAchievement\ntap UIAchievement.OnCheck\nwait 0.5");
+         return UIAchievement::Self();
+       },
+       "mContainer"},
       {"UIHeroBag",
        [](DraggedLists& test) {
          const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};
@@ -110,6 +135,23 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
          UIProfit3::OpenIfThereIsNews(60);
          test.Play("wait 0.5");
          return UIProfit3::Self();
+       },
+       "mContainer"},
+      {"UIProfit2",
+       [](DraggedLists& test) -> Node* {
+         test.Play("open UIProfit2\nwait 0.5");
+         // Equipment brought home, a cell to each piece.
+         constexpr int kFineKnife = 999103;
+         UIProfit2::Self()->LoadItems({{kFineKnife, 60}}, 0);
+         test.Play("wait 0.5");
+         return UIProfit2::Self();
+       },
+       "mContainer"},
+      // The stories of the hotel's keeper, the first resident.
+      {"UIPokekdexPage3_2",
+       [](DraggedLists& test) -> Node* {
+         test.Play("open UIPokekdex\ntap UIPokekdex.OnBtn3\nwait 0.5");
+         return UIPokekdexPage3_2::Self();
        },
        "mContainer"},
       {"UIPrivacyStep1",
