@@ -15,6 +15,7 @@
 #include "Classes/UI/NpcBuffer/NpcPanel.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Scene/RoomFloor.h"
 #include "Classes/UI/Scene/UILog.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/Util/Format.h"
@@ -156,7 +157,11 @@ void Interior::AddKeepers() {
 void Interior::AllowDragging() {
   const auto drag = [this](const Touch& touch) {
     const float leftmost = engine::kStageSize.width - mBg->size().width;
-    mBg->setX(std::clamp(mBg->position().x + touch.delta().x, leftmost, 0.f));
+    const float was = mBg->position().x;
+    mBg->setX(std::clamp(was + touch.delta().x, leftmost, 0.f));
+    if (auto* floor = dynamic_cast<RoomFloor*>(mBg); floor && mBg->position().x != was) {
+      floor->MovedByHand();
+    }
   };
   setTouchHandler({.began = [](const Touch&) { return true; }, .moved = drag, .modal = true});
 }
