@@ -33,6 +33,8 @@ class TouchDispatcher {
   // Once a frame: the node the pointer rests on has been freed (its screen closed, or the stage
   // let go, under a pointer that has not moved), and what was read ahead for it goes with it.
   void forgetGoneHover();
+  // The node the pointer rests on, as the last hover found it; null over nothing.
+  const Node* hovered() const { return hovered_.get(); }
 
   // The keys that the screen on top answers, as a finger would. A screen names, by the key's name
   // as SDL gives it (kEscape, kReturn, "7", kBackspace), the button that the key taps: Escape its

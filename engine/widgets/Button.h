@@ -39,6 +39,7 @@ class Button : public Node {
   // Called as the pointer, with no button held, comes over the button where a touch would reach it:
   // for the same work, started sooner, as a mouse's pointer comes some time before its click.
   void setOnHover(std::function<void()> onHover) { onHover_ = std::move(onHover); }
+  const std::function<void()>& onHover() const { return onHover_; }
   // Calls the handler as a touch would, if it listens for the event.
   void send(Event event);
   bool listensFor(Event event) const { return handler_ && includes(events_, event); }

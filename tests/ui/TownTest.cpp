@@ -8,14 +8,18 @@
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TownMap.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
 #include "Classes/UI/Develop/UIDevelop.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Task/UITask.h"
@@ -31,6 +35,7 @@
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/DebugLines.h"
@@ -664,4 +669,115 @@ TEST_F(TownScreen, TheTownsViewLetsGoOfTheHudAndTheMapAsSoonAsTheyClose) {
   EXPECT_FALSE(view.IsHudOpen());
   EXPECT_FALSE(view.IsOpen(Stage::TownMap));
   EXPECT_EQ(TownLayer(), nullptr);
+}
+
+// The screens of the town's buttons, made as the pointer comes over the button, are the ones the
+// tap opens, and each opens as one made at the tap does though the town changed between: an
+// adventurer came, coins were spent, the stock grew and a mission went from the list. The same
+// picture, pixel for pixel, the same texts, labels and lines written, the town holding no copy.
+TEST_F(TownScreen, AScreenMadeAheadOfItsTapIsTheOneOpenedAndShowsTheTownAsAtTheTap) {
+  const struct {
+    const char* button;
+    const char* screen;
+    std::function<Node*()> open;
+  } cases[] = {
+      {"UITown.OnAddHero", "UIHeroRecruit", [] { return UIHeroRecruit::Self(); }},
+      {"UITown.OnTeam", "UITeam2", [] { return UITeam2::Self(); }},
+      {"UITown.OnMaking", "UIManufacture", [] { return UIManufacture::Self(); }},
+      {"UITown.OnFormula", "UIDevelop", [] { return UIDevelop::Self(); }},
+      {"UITown.OnSkill", "UIOccupationSkill", [] { return UIOccupationSkill::Self(); }},
+      {"UITown.OnTask", "UITask", [] { return UITask::Self(); }},
+      {"UITownBottomMenuNew.OnBattleMap", "UIMisson", [] { return UIMisson::Self(); }},
+  };
+  EntityManager& registry = EntityManager::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    WindowPixels::Pixels shown[2];
+    std::set<std::string> texts[2];
+    std::vector<std::string> lines[2];
+    std::size_t labels[2] = {};
+    for (const bool rested : {false, true}) {
+      Start();
+      // What is drawn at random for the look of a screen is drawn in another order when it was
+      // made ahead; with every draw alike, what differs is the screen's.
+      engine::Random::display().setSource([] { return 0.5; });
+      Play("wait 1.0");
+      WindowPixels window;
+      ASSERT_TRUE(window.ready());
+      window.Shown();
+      const Vec2 place = drive::findTarget(c.button, 1).stageBox().center();
+      engine::Director& director = engine::Director::instance();
+      if (rested) director.hover(place);
+      PaintFrames(window, 20);
+      const ScreenBase* ahead = UITown::Self()->ScreenMadeAhead();
+      EXPECT_EQ(ahead != nullptr, rested);
+      const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};
+      registry.RegisterEntity(MakeNewcomer(rookie, 1, Hero::kOrdinary), false);
+      data.gold -= 100;
+      for (auto& [item, count] : data.GetWorldBag()) count += 7;
+      ASSERT_FALSE(data.missionList.empty());
+      data.missionList.front() = {};
+      DebugLines log;
+      lines[rested] = log.heard([&] {
+        PressAndRelease(window, place);
+        shown[rested] = window.Shown();
+      });
+      if (rested) director.touches().unhover();
+      ASSERT_TRUE(drive::isOpen(c.screen));
+      Node* opened = c.open();
+      ASSERT_TRUE(opened);
+      if (rested) {
+        EXPECT_EQ(opened, ahead) << "made again in the frame of the tap";
+      }
+      EXPECT_FALSE(UITown::Self()->ScreenMadeAhead()) << "the town holds it still";
+      texts[rested] = ShownTexts(opened);
+      opened->walk([&](Node& node) {
+        labels[rested] += node.isVisible() && dynamic_cast<Label*>(&node) != nullptr;
+        return true;
+      });
+    }
+    EXPECT_EQ(WindowPixels::Differing(shown[false], shown[true]), 0);
+    EXPECT_EQ(texts[false], texts[true]);
+    EXPECT_EQ(lines[false], lines[true]);
+    EXPECT_EQ(labels[false], labels[true]);
+  }
+  engine::Random::display().setSource(nullptr);
+}
+
+// A screen made ahead goes, and is freed, when the pointer moves off its button, when the language
+// changes, and when another of the town's screens opens; it stays while the pointer rests.
+TEST_F(TownScreen, AScreenMadeAheadGoesWithThePointerTheLanguageOrAnotherScreen) {
+  using Language = engine::Captions::Language;
+  engine::Director& director = engine::Director::instance();
+  const auto madeOn = [&](const char* button) {
+    director.hover(drive::findTarget(button, 1).stageBox().center());
+    driver->frame();
+    return engine::Weak<Node>(UITown::Self()->ScreenMadeAhead());
+  };
+  const auto gone = [&](const engine::Weak<Node>& made) {
+    driver->frame();
+    return !UITown::Self()->ScreenMadeAhead() && !made.get();
+  };
+  Play("wait 1.0");
+  engine::Weak<Node> made = madeOn("UITown.OnTeam");
+  ASSERT_TRUE(made.get());
+  Play("wait 1.0");
+  EXPECT_EQ(UITown::Self()->ScreenMadeAhead(), made.get()) << "the pointer rests on its button";
+  director.hover({640, 360});
+  Play("wait 0.5");
+  EXPECT_TRUE(gone(made)) << "the pointer left";
+
+  made = madeOn("UITown.OnTask");
+  ASSERT_TRUE(made.get());
+  const Language before = engine::Captions::instance().language();
+  engine::Captions::instance().setLanguage(Language::Simplified);
+  EXPECT_TRUE(gone(made)) << "the language changed";
+  engine::Captions::instance().setLanguage(before);
+
+  made = madeOn("UITown.OnFormula");
+  ASSERT_TRUE(made.get());
+  director.touches().unhover();
+  UITown::Self()->OpenHeroes();
+  EXPECT_TRUE(gone(made)) << "the hero list opened";
+  EXPECT_FALSE(UIDevelop::Self());
 }

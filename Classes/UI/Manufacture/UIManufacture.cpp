@@ -156,9 +156,12 @@ void UIManufacture::BindNumberedHandlers(Binder& b) {
 }
 
 UIManufacture* UIManufacture::Open(Node* parent, UIEquipLabel::Step step) {
-  UIManufacture* screen = createNode();
-  screen->step_ = step;
-  return parent->addChild(screen, step, step);
+  return Open(parent, *createNode(), step);
+}
+
+UIManufacture* UIManufacture::Open(Node* parent, UIManufacture& made, UIEquipLabel::Step step) {
+  made.step_ = step;
+  return parent->addChild(&made, step, step);
 }
 
 void UIManufacture::Entered() {

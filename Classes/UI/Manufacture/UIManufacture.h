@@ -13,6 +13,8 @@ class UIManufacture final : public Dialog<UIManufacture> {
   // Opens on the list of the step's shop, at the step's depth and with its tag among the
   // parent's children. It has no materials' tab: that step opens on the jewellery.
   static UIManufacture* Open(Node* parent, UIEquipLabel::Step step);
+  // The same for one made before, as the pointer came over the button that opens it.
+  static UIManufacture* Open(Node* parent, UIManufacture& made, UIEquipLabel::Step step);
 
   static constexpr int kTabs = 6;
   static constexpr int kQualities = kFormulaQualities;

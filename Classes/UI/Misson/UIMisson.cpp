@@ -1,6 +1,7 @@
 #include "Classes/UI/Misson/UIMisson.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/GameIds.h"
@@ -73,6 +74,10 @@ void UIMisson::Bind(Binder& b) {
 }
 
 void UIMisson::Loaded() {
+  ShowTownsMissions();
+}
+
+void UIMisson::ShowTownsMissions() {
   mTaskSprite->setPosition(ListPosition());
   toLeftButton->setVisible(!s_listAway);
   toRightButton->setVisible(s_listAway);
@@ -80,6 +85,7 @@ void UIMisson::Loaded() {
 }
 
 void UIMisson::Entered() {
+  if (std::exchange(madeAhead_, false)) ShowTownsMissions();
   setTouchHandler({
       .began = [](const Touch&) { return true; },
       .moved = [this](const Touch& touch) { DragMap(touch.delta()); },

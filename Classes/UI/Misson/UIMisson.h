@@ -20,6 +20,9 @@ class UIMisson final : public Dialog<UIMisson> {
   static UIMisson* createNode(const std::string& layout = "UIMisson2.ccbi") {
     return Dialog::createNode(layout);
   }
+  // A map made before its tap, as the pointer came over the button that opens it: it lists the
+  // missions on offer again as it enters, those of that moment, as a map made then does.
+  void MadeAhead() { madeAhead_ = true; }
 
   // Pin i shows slot i of the list; the markers close up. Animated pins pop up.
   void LoadTask(const MissionList& list, bool animate);
@@ -70,6 +73,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void update(float dt) override;
   void drawBranch(engine::Canvas& canvas, const engine::Pen& pen) override;
 
+  // The list where the player left it, and the missions on offer in it and on the map.
+  void ShowTownsMissions();
   void ShowClouds();
   void ListenToParts();
   // Opens the offer of a mission chosen in the list, beside its pin.
@@ -104,4 +109,5 @@ class UIMisson final : public Dialog<UIMisson> {
   Quote price_;
   engine::KeptPicture mapPicture_;
   float stillFor_ = kPictureKeptFor;
+  bool madeAhead_ = false;
 };

@@ -39,6 +39,8 @@ namespace {
 // time once the town's first seconds (the time away caught up) are over. A followed place over the
 // town lets them go for its own pictures.
 constexpr float kHeroListUpEvery = 3.f;
+// How soon a screen made ahead goes once the pointer has left its button.
+constexpr float kScreenAheadLookedAtEvery = 0.25f;
 // A room opened by a tap read the files of its adventurers' figures then, most of them for the
 // first time: the square's crowd, 15 skeletons, took 5 ms of the tap. The town reads them a few
 // at a time while it shows, so that a room finds them read.
@@ -138,6 +140,7 @@ void UITown::Entered() {
       MakeHeroListAhead();
     });
   }
+  MakeScreensAheadOnTheirButtons();
 }
 
 void UITown::MakeHeroListAhead() {
@@ -146,6 +149,25 @@ void UITown::MakeHeroListAhead() {
   list->MakeAhead();
   engine::drawTextsAhead(*list);
   heroListAhead_ = list;
+}
+
+void UITown::MakeScreenAheadOn(std::string_view handler, std::function<ScreenBase*()> make) {
+  auto* button = dynamic_cast<Button*>(FindControl(this, handler));
+  if (!button) return;
+  // The button reads its screen's pictures ahead already, as its layout says.
+  button->setOnHover([this, button, readPictures = button->onHover(), make = std::move(make)] {
+    if (readPictures) readPictures();
+    engine::Ref<ScreenBase> screen = make();
+    screenAhead_ = screen;
+    if (!screen) return;
+    engine::drawTextsAhead(*screen.get());
+    // The pointer has left the button it was made for, for another or for nothing.
+    schedule("screenAhead", kScreenAheadLookedAtEvery, [this, button] {
+      if (engine::Director::instance().touches().hovered() == button) return;
+      screenAhead_ = {};
+      unschedule("screenAhead");
+    });
+  });
 }
 
 void UITown::ReadRoomFiguresAhead() {
@@ -187,6 +209,7 @@ void UITown::OpenGoods(int slot) {
 
 void UITown::Leaving() {
   heroListAhead_ = {};
+  screenAhead_ = {};
   engine::letLayoutGo(engine::layoutFileOf("UIHero"));
   heroListUp_ = false;
   UnseatHud(*this);

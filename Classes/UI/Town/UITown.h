@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
 #include <unordered_set>
 
 #include "Classes/UI/Common/Screen.h"
@@ -109,13 +112,20 @@ class UITown final : public Screen<UITown> {
 
   // The hero list made as the pointer came over Heroes, until Heroes opens it or the town goes.
   const UIHero* HeroListMadeAhead() const { return heroListAhead_.get(); }
+  // The screen made so as the pointer came over the button of recruiting, the teams, crafting,
+  // research, the class skills, the orders or the map, until that button opens it, another of
+  // the town's screens opens or the pointer leaves.
+  ScreenBase* ScreenMadeAhead() const { return screenAhead_.get(); }
 
  private:
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
   // Made outside the scene, the list made ahead would not hear of it.
-  void languageChanged() override { heroListAhead_ = {}; }
+  void languageChanged() override {
+    heroListAhead_ = {};
+    screenAhead_ = {};
+  }
   void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);
@@ -125,6 +135,15 @@ class UITown final : public Screen<UITown> {
   // As the pointer comes over Heroes: the hero list made as it would open, and its texts drawn and
   // uploaded between frames, so that the tap's frame finds them up; held until the tap.
   void MakeHeroListAhead();
+  // As the pointer comes over the button of one of the other screens that fill themselves from
+  // the town as they enter: the screen made by `make` (null where the tap would refuse), its
+  // layout built and its texts drawn between frames, and held for the tap as the hero list is.
+  void MakeScreenAheadOn(std::string_view handler, std::function<ScreenBase*()> make);
+  // Those seven, each on its button.
+  void MakeScreensAheadOnTheirButtons();
+  // The screen made ahead, when it is of that class: the town holds it no longer either way.
+  template <class T>
+  engine::Ref<T> TakeMadeAhead();
   // Reads a few of the files of the figures that the rooms show the town's adventurers in, of
   // looks not read yet.
   void ReadRoomFiguresAhead();
@@ -132,12 +151,13 @@ class UITown final : public Screen<UITown> {
   template <class GoodsScreen>
   void OpenGoods(int slot);
   // Tells the player when none of the buildings stands.
-  bool RequireAnyOf(std::initializer_list<int> buildings, int textCode);
+  bool RequireAnyOf(std::span<const int> buildings, int textCode);
 
   // The hero list's pictures are kept up; those of a first page that has changed since.
   bool heroListUp_ = false;
   bool heroListStale_ = false;
   engine::Ref<UIHero> heroListAhead_;
+  engine::Ref<ScreenBase> screenAhead_;
   // The looks of adventurers whose room figures have been read, by FigureLookOf.
   std::unordered_set<std::uint64_t> roomFiguresRead_;
   Label* mLevel = nullptr;

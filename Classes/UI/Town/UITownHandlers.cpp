@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 #include "Classes/Config/GameIds.h"
@@ -46,11 +48,51 @@ int SceneryOfFloor(int floorCode) {
   return floorCode < 1 ? -scene : scene;
 }
 
+// The buildings of which one must stand for crafting, research and the class skills to open.
+constexpr std::array<int, 3> kShops{BuildingId::kWeaponShop, BuildingId::kArmourShop,
+                                    BuildingId::kJewelleryShop};
+constexpr std::array<int, 1> kWorkshop{BuildingId::kWorkshop};
+constexpr std::array<int, 4> kHalls{BuildingId::kHallOfHonour, BuildingId::kMagicAssociation,
+                                    BuildingId::kAbbey, BuildingId::kSkillUnion};
+
+bool AnyStands(std::span<const int> buildings) {
+  return std::ranges::any_of(buildings,
+                             [](int id) { return DataManager::Instance().IsBuildingExist(id, 1); });
+}
+
 }  // namespace
 
-bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
-  const auto stands = [](int id) { return DataManager::Instance().IsBuildingExist(id, 1); };
-  if (std::ranges::any_of(buildings, stands)) return true;
+template <class T>
+engine::Ref<T> UITown::TakeMadeAhead() {
+  const engine::Ref<ScreenBase> made = std::exchange(screenAhead_, {});
+  unschedule("screenAhead");
+  auto* screen = dynamic_cast<T*>(made.get());
+  return screen && !screen->parent() ? engine::Ref<T>(screen) : engine::Ref<T>();
+}
+
+void UITown::MakeScreensAheadOnTheirButtons() {
+  // What each makes is what its handler opens; the handler fills it as it enters.
+  MakeScreenAheadOn("OnAddHero", [] { return UIHeroRecruit::createNode(); });
+  MakeScreenAheadOn("OnTeam", [] { return UITeam2::createNode(); });
+  MakeScreenAheadOn("OnMaking", []() -> ScreenBase* {
+    return AnyStands(kShops) ? UIManufacture::createNode() : nullptr;
+  });
+  MakeScreenAheadOn("OnFormula", []() -> ScreenBase* {
+    return AnyStands(kWorkshop) ? UIDevelop::createNode() : nullptr;
+  });
+  MakeScreenAheadOn("OnSkill", []() -> ScreenBase* {
+    return AnyStands(kHalls) ? UIOccupationSkill::createNode() : nullptr;
+  });
+  MakeScreenAheadOn("OnTask", [] { return UITask::createNode(); });
+  MakeScreenAheadOn("OnBattleMap", [] {
+    UIMisson* map = UIMisson::createNode();
+    map->MadeAhead();
+    return map;
+  });
+}
+
+bool UITown::RequireAnyOf(std::span<const int> buildings, int textCode) {
+  if (AnyStands(buildings)) return true;
   UITextTip::ShowTip(this, Helper::TextFromCode(textCode));
   return false;
 }
@@ -76,7 +118,11 @@ void UITown::OnGashapon(Sender, Event) {
 }
 
 void UITown::OpenRecruitment() {
-  UIHeroRecruit::Open(this);
+  if (const engine::Ref<UIHeroRecruit> made = TakeMadeAhead<UIHeroRecruit>()) {
+    addChild(made.get());
+  } else {
+    UIHeroRecruit::Open(this);
+  }
   UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
 
@@ -85,33 +131,49 @@ void UITown::OpenConstructionList() {
 }
 
 void UITown::OpenOrders() {
-  UITask::Open(this);
+  if (const engine::Ref<UITask> made = TakeMadeAhead<UITask>()) {
+    addChild(made.get());
+  } else {
+    UITask::Open(this);
+  }
   UIYinDao::ShowYinDao(this, TipGroup::kOrders, 0);
 }
 
 void UITown::OnMaking(Sender, Event) {
-  using namespace BuildingId;
-  if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
-  UIManufacture::Open(this, UIEquipLabel::kWeapons);
+  const engine::Ref<UIManufacture> made = TakeMadeAhead<UIManufacture>();
+  if (!RequireAnyOf(kShops, TextCode::BuildShop)) return;
+  if (made) {
+    UIManufacture::Open(this, *made.get(), UIEquipLabel::kWeapons);
+  } else {
+    UIManufacture::Open(this, UIEquipLabel::kWeapons);
+  }
   UIYinDao::ShowYinDao(this, TipGroup::kManufacture, 0);
 }
 
 void UITown::OpenResearch() {
-  if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
-  UIDevelop::Open(this);
+  const engine::Ref<UIDevelop> made = TakeMadeAhead<UIDevelop>();
+  if (!RequireAnyOf(kWorkshop, TextCode::BuildWorkshop)) return;
+  if (made) {
+    addChild(made.get());
+  } else {
+    UIDevelop::Open(this);
+  }
   UIYinDao::ShowYinDao(this, TipGroup::kResearch, 0);
 }
 
 void UITown::OnSkill(Sender, Event) {
-  using namespace BuildingId;
-  if (!RequireAnyOf({kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion},
-                    TextCode::BuildTownHall))
-    return;
-  UIOccupationSkill::Open(this);
+  const engine::Ref<UIOccupationSkill> made = TakeMadeAhead<UIOccupationSkill>();
+  if (!RequireAnyOf(kHalls, TextCode::BuildTownHall)) return;
+  if (made) {
+    addChild(made.get());
+  } else {
+    UIOccupationSkill::Open(this);
+  }
   UIYinDao::ShowYinDao(this, TipGroup::kSkills, 0);
 }
 
 void UITown::OpenHeroes() {
+  screenAhead_ = {};
   // The list made as the pointer came over Heroes is the one that opens, its layout built and its
   // texts drawn; it lists the town as it is now as it enters, as one made at the tap does.
   if (engine::Ref<UIHero> ahead = std::exchange(heroListAhead_, {}); ahead && !UIHero::Self()) {
@@ -123,11 +185,16 @@ void UITown::OpenHeroes() {
 }
 
 void UITown::OnTeam(Sender, Event) {
-  UITeam2::Open(this);
+  if (const engine::Ref<UITeam2> made = TakeMadeAhead<UITeam2>()) {
+    addChild(made.get());
+  } else {
+    UITeam2::Open(this);
+  }
 }
 
 UIMisson* UITown::OpenMissions() {
-  UIMisson* map = UIMisson::Open(this);
+  const engine::Ref<UIMisson> made = TakeMadeAhead<UIMisson>();
+  UIMisson* map = made ? addChild(made.get()) : UIMisson::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kMissions, 0);
   return map;
 }
