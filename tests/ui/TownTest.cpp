@@ -751,7 +751,7 @@ TEST_F(TownScreen, AScreenMadeAheadGoesWithThePointerTheLanguageOrAnotherScreen)
   engine::Director& director = engine::Director::instance();
   const auto madeOn = [&](const char* button) {
     director.hover(drive::findTarget(button, 1).stageBox().center());
-    driver->frame();
+    for (int frame = 0; frame < 3; ++frame) driver->frame();
     return engine::Weak<Node>(UITown::Self()->ScreenMadeAhead());
   };
   const auto gone = [&](const engine::Weak<Node>& made) {

@@ -157,15 +157,27 @@ void UITown::MakeScreenAheadOn(std::string_view handler, std::function<ScreenBas
   // The button reads its screen's pictures ahead already, as its layout says.
   button->setOnHover([this, button, readPictures = button->onHover(), make = std::move(make)] {
     if (readPictures) readPictures();
-    engine::Ref<ScreenBase> screen = make();
-    screenAhead_ = screen;
-    if (!screen) return;
-    engine::drawTextsAhead(*screen.get());
-    // The pointer has left the button it was made for, for another or for nothing.
-    schedule("screenAhead", kScreenAheadLookedAtEvery, [this, button] {
-      if (engine::Director::instance().touches().hovered() == button) return;
-      screenAhead_ = {};
-      unschedule("screenAhead");
+    screenAhead_ = {};
+    // Each its own frame, as together they made the pointer's first frame over the button long:
+    // the pictures are readied in that frame, the screen is made in the next and its texts are
+    // drawn in the one after; then it is held while the pointer stays.
+    schedule("screenAhead", 0.f, [this, button, make, frame = 0]() mutable {
+      if (engine::Director::instance().touches().hovered() != button) {
+        screenAhead_ = {};
+        unschedule("screenAhead");
+        return;
+      }
+      if (++frame == 2) {
+        screenAhead_ = make();
+        if (!screenAhead_) unschedule("screenAhead");
+      } else if (frame == 3) {
+        engine::drawTextsAhead(*screenAhead_.get());
+        schedule("screenAhead", kScreenAheadLookedAtEvery, [this, button] {
+          if (engine::Director::instance().touches().hovered() == button) return;
+          screenAhead_ = {};
+          unschedule("screenAhead");
+        });
+      }
     });
   });
 }
