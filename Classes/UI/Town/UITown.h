@@ -136,8 +136,9 @@ class UITown final : public Screen<UITown> {
   // uploaded between frames, so that the tap's frame finds them up; held until the tap.
   void MakeHeroListAhead();
   // As the pointer comes over the button of one of the other screens that fill themselves from
-  // the town as they enter: the screen made by `make` (null where the tap would refuse), its
-  // layout built and its texts drawn between frames, and held for the tap as the hero list is.
+  // the town as they enter: the screen made by `make` (null where the tap would refuse) in the
+  // frame after, its texts drawn in the one after that, and held for the tap while the pointer
+  // stays on the button.
   void MakeScreenAheadOn(std::string_view handler, std::function<ScreenBase*()> make);
   // Those seven, each on its button.
   void MakeScreensAheadOnTheirButtons();
