@@ -1,6 +1,7 @@
-"""window-cost's crowded town is the one saved at the moment whose span measured after entering it
-holds the most walkers in view, as the driver counted them: the span begins the settling time after
-the tap on Enter, and the earliest of equal moments is taken.
+"""window-cost's crowded town is the moment of its 15th to 20th minutes whose span measured holds the
+most walkers in view, as the driver counted them in the town saved the lead-in before and lived on
+from the tap on Enter: the span begins the lead-in after that tap, and the earliest of equal moments
+is taken.
 
     window_cost_crowd.py
 """
@@ -26,6 +27,29 @@ LINES = ["walkers 0 in view, 0 on the streets, 0 of them in view, at 1800000900.
 
 
 class CrowdedMoment(unittest.TestCase):
+    def test_each_moment_is_entered_from_the_town_saved_the_lead_in_before(self):
+        moments = tool.crowd_moments()
+        self.assertEqual((moments[0][0], moments[-1][0]), tool.CROWD_LIVED)
+        for moment, saved in moments:
+            with self.subTest(moment=moment):
+                self.assertEqual(saved + tool.CROWD_LEAD, moment)
+                self.assertGreater(saved, 0)
+
+    def test_the_scouting_script_counts_through_the_whole_span(self):
+        # The driver counts as Enter is tapped, then about a second on once the town is there, and
+        # every second after: the counts must reach past the end of the span from the lead-in on.
+        for phase in (30, 12.5, 1):
+            with self.subTest(phase=phase):
+                script = tool.entering_script(phase).splitlines()
+                after = script[script.index("tap UIArchive.OnEnter"):]
+                self.assertEqual(script[-1], "quit")
+                lines = [LINES[0]] + [f"walkers 7 in view, 9 on the streets, 7 of them in view, "
+                                      f"at {1800000900.2 + 0.9 + second:.1f}"
+                                      for second in range(after.count("walkers"))]
+                counts = tool.walker_counts(lines)
+                self.assertGreaterEqual(counts[-1][0], tool.CROWD_LEAD + phase)
+                self.assertEqual(tool.span_average(counts, tool.CROWD_LEAD, phase), 7)
+
     def test_the_drivers_lines_give_seconds_from_the_tap_and_figures_in_view(self):
         counts = tool.walker_counts(LINES)
         self.assertEqual([count for _, count in counts], [0, 19, 12, 6])
