@@ -640,11 +640,12 @@ void Canvas::paintWith(Found* found) {
   int width = 0, height = 0;
   const bool sized = device_ && device_->outputSize(&width, &height) == 0;
   if (sized && keptPicture_) layKeptLayer(width, height);
+  // A target moved on is painted where its pixels came in from the bottom up, with what changed.
   if (sized &&
-      (paintOverLayer(width, height, underWas,
+      ((cameIn_.empty() && paintOverLayer(width, height, underWas,
                       found && found->layerAsked
                           ? std::move(found->layer)
-                          : findLayerDamage(width, height, readied ? &*readied : nullptr)) ||
+                          : findLayerDamage(width, height, readied ? &*readied : nullptr))) ||
        paintDamage(width, height, found ? &found->damage : nullptr))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
@@ -1319,8 +1320,82 @@ int Canvas::beforeLively(int count) const {
 // picture holds its last frame and no layer holds, one is made of the commands that stayed since
 // that frame, up to the first picture that changed within the last second; at most once a second,
 // as one that stops holding at once is made again from the ground up.
+bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameIn,
+                         Picture* spare) {
+  if (!keptPicture_ || !targetHolds_ || paintingOn_) return false;
+  const Vec2 by{static_cast<float>(right), static_cast<float>(down)};
+  // A clip was cut to the target where it was; moved with it, it is cut to the target again. The
+  // target's own stays the target's.
+  const std::array<int, 4> whole{0, 0, targetSize_[0], targetSize_[1]};
+  const auto move = [&](Frame& frame) {
+    for (Vertex& vertex : frame.vertices) vertex.position = vertex.position + by;
+    for (Command& command : frame.commands) {
+      if (command.vertexCount > 0 || command.clip == whole) continue;
+      const auto& [x, y, w, h] = command.clip;
+      const int left = std::clamp(x + right, 0, targetSize_[0]);
+      const int top = std::clamp(y + down, 0, targetSize_[1]);
+      const int rightEdge = std::clamp(x + w + right, 0, targetSize_[0]);
+      const int bottom = std::clamp(y + h + down, 0, targetSize_[1]);
+      command.clip = {left, top, std::max(rightEdge - left, 0), std::max(bottom - top, 0)};
+    }
+  };
+  move(painted_);
+  paintedQuads_ = {};
+  frameQuads_ = {};
+  frameBoxes_.valid = false;
+  std::vector<Box> boxes;
+  for (const TexelBox& box : cameIn) {
+    if (box.empty()) continue;
+    boxes.push_back({static_cast<float>(box.left), static_cast<float>(box.top),
+                     static_cast<float>(box.right), static_cast<float>(box.bottom)});
+  }
+  // The still layer moves on as the target does: its pixels that stay through the spare, and
+  // what came in painted of its own commands.
+  const bool layerMoves = spare && layer_ && !layerFrame_.commands.empty() &&
+                          layerSize_ == targetSize_ && !layerPatched_;
+  bool layerMoved = false;
+  if (layerMoves) {
+    const int width = targetSize_[0], height = targetSize_[1];
+    const SDL_Rect from{std::max(-right, 0), std::max(-down, 0), width - std::abs(right),
+                        height - std::abs(down)};
+    const SDL_Rect to{std::max(right, 0), std::max(down, 0), from.w, from.h};
+    Picture* target = device_->target();
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    device_->drawColor(&red, &green, &blue, &alpha);
+    device_->setPictureBlend(layer_, SDL_BLENDMODE_NONE);
+    device_->setPictureBlend(spare, SDL_BLENDMODE_NONE);
+    layerMoved = device_->setTarget(spare) == 0 && device_->copy(layer_, &from, &to) == 0 &&
+                 device_->setTarget(layer_) == 0 && device_->copy(spare, &to, &to) == 0;
+    if (layerMoved) {
+      move(layerFrame_);
+      std::swap(frame_, layerFrame_);
+      device_->setDrawColor(layerClear_[0], layerClear_[1], layerClear_[2], 255);
+      const SerialSet shown = shownSerials_;
+      paintBoxes(boxes);
+      layerHidden_ = findHidden(0, static_cast<int>(frame_.commands.size()));
+      shownSerials_ = shown;
+      std::swap(frame_, layerFrame_);
+      frameBoxes_.valid = false;
+      frameQuads_ = {};
+    }
+    device_->setTarget(target);
+    device_->setDrawColor(red, green, blue, alpha);
+  }
+  if (!layerMoved) {
+    layerFrame_ = {};
+    layerHidden_.clear();
+    paintedOverLayer_ = false;
+  }
+  layerPatched_ = false;
+  underTo_ = -1;
+  cameIn_.insert(cameIn_.end(), boxes.begin(), boxes.end());
+  return true;
+}
+
 void Canvas::layKeptLayer(int width, int height) {
   constexpr std::uint32_t kLaidAgainAfter = 1000;
+  // The target holds nothing yet where it came in as it moved.
+  if (!cameIn_.empty()) return;
   if (!targetHolds_ || targetSize_ != std::array{width, height} || layerHolds()) return;
   const std::uint32_t now = SDL_GetTicks();
   if (keptLayerLaidAt_ && now - *keptLayerLaidAt_ < kLaidAgainAfter) return;
@@ -2695,8 +2770,9 @@ std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const 
     where.insert(where.end(), boxes->begin(), boxes->end());
   }
   // Without one, a frame whose still layer stopped holding is painted whole and makes another; a
-  // frame over a kept picture whose smoke is drawn over it, lifted out, is matched as well.
-  if (repainted.empty() && !showsLifted_) return {};
+  // frame over a kept picture whose smoke is drawn over it, lifted out, is matched as well, and so
+  // is one over a picture moved on, which has quads come in with its pixels.
+  if (repainted.empty() && !showsLifted_ && cameIn_.empty()) return {};
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   if (movedOverMost(before, columns, rows, kCell, kMostOfTheTarget)) return {};
   Quads beforeQuads;
@@ -2752,6 +2828,14 @@ bool Canvas::paintDamage(int width, int height, std::vector<Box>* found) {
   } else {
     damage = findDamage(width, height);
     if (damage.empty()) damage = findMatchedDamage(width, height);
+  }
+  // A target moved on holds nothing where its pixels came in; with no other damage, the frame is
+  // alike the last but for them. Damage found as the whole target is painted so anyway.
+  const std::vector<Box> cameIn = std::exchange(cameIn_, {});
+  if (!cameIn.empty()) {
+    const bool alike = painted_.commands.size() == frame_.commands.size() && painted_.closeTo(frame_);
+    if (damage.empty() && !alike) return false;
+    damage.insert(damage.end(), cameIn.begin(), cameIn.end());
   }
   if (damage.empty()) return false;
   inPartWanted_ = true;

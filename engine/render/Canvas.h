@@ -156,6 +156,13 @@ class Canvas {
     keptPicture_ = true;
     kept_ = Kept::Yes;
   }
+  // For a kept picture's canvas whose target's pixels were moved by whole pixels, `right` and
+  // `down`, as a dragged map's picture is moved on rather than painted whole again: the frame
+  // painted last is taken as painted there, and the next paint paints, with what changed, the
+  // boxes `cameIn`, which hold nothing of it. Its still layer is moved with it through `spare`, a
+  // picture of the target's size, and painted where it came in; without one it is let go. False,
+  // with nothing changed, where the target does not hold the frame painted last.
+  bool targetMoved(int right, int down, const std::vector<TexelBox>& cameIn, Picture* spare);
   // For a canvas that paints a picture within another canvas's frame, begun and ended while that
   // frame is written down (a walker's pose): its end leaves the walk over every picture up, for
   // what has been idle long enough to let go, to that frame's end.
@@ -785,6 +792,8 @@ class Canvas {
   bool wholeHolds_ = false;
   bool paintedInPart_ = false;
   std::optional<std::vector<Box>> paintedWhere_;
+  // What came into the target as targetMoved moved its pixels, to be painted by the next paint.
+  std::vector<Box> cameIn_;
   bool layerPatched_ = false;
   // When the still layer, and the one set aside, was last painted again where its quads changed
   // (SDL's ticks), since it was made.

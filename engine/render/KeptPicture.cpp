@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -27,6 +29,8 @@ Rect hull(const Rect& one, const Rect& other) {
 }  // namespace
 
 void KeptPicture::letGo() {
+  if (spare_) destroyPicture(std::exchange(spare_, nullptr));
+  moved_ = false;
   if (canvas_) canvas_->letGoOfPictures();
   canvas_.reset();
   picture_.reset();
@@ -80,6 +84,75 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
   return true;
 }
 
+bool KeptPicture::moveOn(Canvas& canvas, const Rect& view, const Rect& bounds) {
+  if (!picture_ || !canvas_ || !picture_->uploaded(0)) return false;
+  const Size pixels = picture_->pixelSize();
+  const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+  // The view in its middle, as placeAround places it, and kept within the branch's bounds and the
+  // view where those leave room for it.
+  const Rect room = hull(bounds, view);
+  const auto along = [](float wanted, float least, float most) {
+    return most < least ? wanted : std::clamp(wanted, least, most);
+  };
+  const Vec2 middle = view.center();
+  const Vec2 wanted{along(middle.x - area_.size.width / 2, room.left(),
+                          room.right() - area_.size.width),
+                    along(middle.y - area_.size.height / 2, room.bottom(),
+                          room.top() - area_.size.height)};
+  // By whole pixels from where it is, so that what stays is the same pixels.
+  const float right = std::round((area_.left() - wanted.x) * pixelsPerPoint_);
+  const float up = std::round((wanted.y - area_.bottom()) * pixelsPerPoint_);
+  const int byRight = static_cast<int>(right), byDown = static_cast<int>(up);
+  const Rect moved{{area_.left() - right / pixelsPerPoint_, area_.bottom() + up / pixelsPerPoint_},
+                   area_.size};
+  if ((byRight == 0 && byDown == 0) || std::abs(byRight) >= width || std::abs(byDown) >= height ||
+      !within(view, moved)) {
+    return false;
+  }
+  Device* device = canvas.device();
+  if (!spare_) {
+    spare_ = device->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!spare_) return false;
+    device->setPictureFilter(spare_, SDL_ScaleModeNearest);
+  }
+  // What came in holds nothing of the picture before: a band across it, and one down its side.
+  std::vector<TexelBox> cameIn;
+  const int keptTop = std::max(byDown, 0), keptBottom = height + std::min(byDown, 0);
+  if (byDown > 0) cameIn.push_back({0, 0, width, byDown});
+  if (byDown < 0) cameIn.push_back({0, keptBottom, width, height});
+  if (byRight > 0) cameIn.push_back({0, keptTop, byRight, keptBottom});
+  if (byRight < 0) cameIn.push_back({width + byRight, keptTop, width, keptBottom});
+  // A device copies no picture over itself: the pixels that stay go through the spare.
+  Picture* own = picture_->upload(device, 0);
+  const SDL_Rect from{std::max(-byRight, 0), std::max(-byDown, 0), width - std::abs(byRight),
+                      height - std::abs(byDown)};
+  const SDL_Rect to{std::max(byRight, 0), std::max(byDown, 0), from.w, from.h};
+  Picture* target = device->target();
+  int ownBlend = SDL_BLENDMODE_NONE, spareBlend = SDL_BLENDMODE_NONE;
+  device->pictureBlend(own, &ownBlend);
+  device->pictureBlend(spare_, &spareBlend);
+  device->setPictureBlend(own, SDL_BLENDMODE_NONE);
+  device->setPictureBlend(spare_, SDL_BLENDMODE_NONE);
+  const bool shifted = device->setTarget(spare_) == 0 && device->copy(own, &from, &to) == 0 &&
+                       device->setTarget(own) == 0 && device->copy(spare_, &to, &to) == 0;
+  device->setTarget(target);
+  device->setPictureBlend(own, ownBlend);
+  device->setPictureBlend(spare_, spareBlend);
+  // Half shifted, the picture holds neither place: it is painted whole.
+  if (!shifted || !canvas_->targetMoved(byRight, byDown, cameIn, spare_)) {
+    canvas_->targetLost();
+    fresh_ = true;
+    return true;
+  }
+  area_ = moved;
+  moved_ = true;
+  ++movesOn_;
+  // The front's picture is painted whole again over the one moved on.
+  if (frontCanvas_) frontCanvas_->targetLost();
+  frontFresh_ = true;
+  return true;
+}
+
 namespace {
 
 // SDL's software renderer does not copy a picture texel for pixel, so what it copies would not be
@@ -96,8 +169,8 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
 }
 
 bool KeptPicture::paintInto(Canvas& window, Canvas& kept, Texture& picture, bool fresh,
-                            int& paints) {
-  if (!kept.end() && !fresh) return true;
+                            int& paints, bool moved) {
+  if (!kept.end() && !fresh && !moved) return true;
   Device* device = window.device();
   // Painted now, between the window's frame written down and painted, into the picture alone.
   Picture* target = device->target();
@@ -113,7 +186,8 @@ bool KeptPicture::paintInto(Canvas& window, Canvas& kept, Texture& picture, bool
   device->setDrawBlend(mode);
   // A window that shows the picture where it was paints it again only where it changed.
   const std::optional<std::vector<TexelBox>> where = kept.paintedWhere();
-  if (where && !fresh) {
+  // Moved on, all of it changed for what shows it.
+  if (where && !fresh && !moved) {
     picture.repaintedIn(*where);
   } else {
     picture.repainted();
@@ -144,7 +218,13 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
   const bool holds = picture_ && picture_->uploaded(0) &&
                      canvas.pixelsPerPoint() == pixelsPerPoint_ && within(view, area_) &&
                      onACorner();
-  if (!holds && !placeAround(canvas, view, unmoved.transform.apply(bounds), move)) {
+  // Left by the view as a hand drags it, the picture moves on where it can, and only what comes
+  // in is painted.
+  const Rect reach = unmoved.transform.apply(bounds);
+  const bool movesOn = !holds && picture_ && picture_->uploaded(0) &&
+                       canvas.pixelsPerPoint() == pixelsPerPoint_ && onACorner() &&
+                       moveOn(canvas, view, reach);
+  if (!holds && !movesOn && !placeAround(canvas, view, reach, move)) {
     letGo();
     return false;
   }
@@ -154,12 +234,13 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
   branch(*canvas_, unmoved);
   canvas_->liftLively();
   const int wholeBefore = paints_;
-  if (!paintInto(canvas, *canvas_, *picture_, fresh_, paints_)) {
+  if (!paintInto(canvas, *canvas_, *picture_, fresh_, paints_, moved_)) {
     letGo();
     return false;
   }
   if (paints_ != wholeBefore && !canvas_->paintedInPart()) ++paintedWhole_;
   fresh_ = false;
+  moved_ = false;
   Texture* shownPicture = picture_.get();
   bool fronted = false;
   // The front's picture is drawn with the window's pen as the first one is, which holds only for

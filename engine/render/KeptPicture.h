@@ -45,6 +45,8 @@ class KeptPicture {
   bool holds() const { return picture_ != nullptr; }
   // How often the picture has been painted whole, for the tests.
   int paintedWhole() const { return paintedWhole_; }
+  // How often it has been moved on with the view, painted only where its pixels came in.
+  int movesOn() const { return movesOn_; }
   // How often it has been painted at all, whole or in part.
   int paints() const { return paints_; }
   // Whether its last paint began with its canvas's still layer, copied where it was painted.
@@ -57,12 +59,22 @@ class KeptPicture {
   // each way, and makes a picture of its size. False when none can be made.
   bool placeAround(Canvas& canvas, const Rect& view, const Rect& bounds, Vec2 move);
 
-  // Ends the frame of `kept` and paints it into `picture` if it changed or `fresh`, between the
-  // frame of `window` written down and painted. False where the picture could not be painted into.
-  bool paintInto(Canvas& window, Canvas& kept, Texture& picture, bool fresh, int& paints);
+  // Where the view has left what the picture holds, moves what it holds on by whole pixels to
+  // hold the view again, as placed anew but at the picture's size: the pixels that stay are
+  // shifted within the picture, and its canvas is told that only what came in is to be painted.
+  // False, with nothing changed, where it cannot be moved so.
+  bool moveOn(Canvas& canvas, const Rect& view, const Rect& bounds);
+
+  // Ends the frame of `kept` and paints it into `picture` if it changed, `fresh` or `moved`,
+  // between the frame of `window` written down and painted. False where the picture could not be
+  // painted into.
+  bool paintInto(Canvas& window, Canvas& kept, Texture& picture, bool fresh, int& paints,
+                 bool moved = false);
 
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Texture> picture_;
+  // Of the picture's size, what its pixels that stay are shifted through as it moves on.
+  Picture* spare_ = nullptr;
   // The picture with the front over it, and what paints it; placed with the first.
   std::unique_ptr<Canvas> frontCanvas_;
   std::unique_ptr<Texture> frontPicture_;
@@ -73,7 +85,10 @@ class KeptPicture {
   float pixelsPerPoint_ = 0.f;
   // Placed anew, and not painted there yet.
   bool fresh_ = false;
+  // Moved on, and not painted where its pixels came in yet.
+  bool moved_ = false;
   int paintedWhole_ = 0;
+  int movesOn_ = 0;
   int paints_ = 0;
 };
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -333,14 +335,16 @@ TEST(KeptPicture, ADraggedPictureIsPaintedAgainOverALayerOfWhatStaysInIt) {
       {{-126, -96}, true},
       {{-126, -90}, true},
       {{-126, -84}, true},
-      // To the corners of the land, each placing the picture anew, and dragged in from there: the
-      // first in a picture of another size, with nothing yet known to move in it.
+      // To the corners of the land, each moving the picture on, painted only where its pixels
+      // came in, and dragged in from there. The layer moves on with it; where a house came in
+      // with the pixels, it holds no longer, and the picture is painted from the bottom up until
+      // a layer is laid again.
       {{0, 0}, false},
-      {{-6, 0}, true},
+      {{-6, 0}, false},
       {{-240, -180}, true},
       {{-234, -174}, true},
-      {{0, -180}, true},
-      {{-6, -174}, true},
+      {{0, -180}, false},
+      {{-6, -174}, false},
       // The first house changes its shade while the map is dragged on.
       {{-12, -174}, std::nullopt},
       {{-18, -168}, std::nullopt},
@@ -395,7 +399,9 @@ TEST(KeptPicture, ADraggedPictureIsPaintedAgainOverALayerOfWhatStaysInIt) {
       }
       ++step;
     }
-    EXPECT_EQ(picture.paintedWhole(), 4);
+    // Painted whole once, where it was first placed: moved on three times since.
+    EXPECT_EQ(picture.paintedWhole(), 1);
+    EXPECT_EQ(picture.movesOn(), 3);
   });
 }
 
@@ -747,6 +753,105 @@ TEST(KeptPicture, APictureOfAWindowDrawingCopiesAtTheSizeDrawnIsPaintedFromThem)
     EXPECT_GT(Canvas::sizedCopyBytes(), 0u) << "the houses were painted into it from copies";
     picture.letGo();
   }
+}
+
+namespace {
+
+// A hand's drag over a land larger than the window, as the town's map is dragged: from the middle
+// by 6 points a frame to the right until the land's right edge holds it, down into the bottom
+// right corner, left to the bottom left corner, up to the top left corner, then diagonally back
+// across, and steps of a point and of 37 points, narrower and wider than the canvas's cells.
+// Each move is held within the land, as the town holds its map.
+std::vector<Vec2> dragAcrossAndIntoTheCorners(const Rect& land, int width, int height) {
+  const Vec2 least{static_cast<float>(width) - land.size.width,
+                   static_cast<float>(height) - land.size.height};
+  Vec2 at{-120.f, -90.f};
+  std::vector<Vec2> moves{at};
+  const auto drag = [&](Vec2 step, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      at = {std::clamp(at.x + step.x, least.x, 0.f), std::clamp(at.y + step.y, least.y, 0.f)};
+      moves.push_back(at);
+    }
+  };
+  drag({-6, 0}, 24);   // right, into the right edge
+  drag({0, -6}, 34);   // down, into the bottom right corner
+  drag({6, 0}, 44);    // left, into the bottom left corner
+  drag({0, 6}, 34);    // up, into the top left corner
+  drag({-6, -6}, 30);  // diagonally, right and down
+  drag({1, 1}, 9);
+  drag({37, 0}, 4);
+  drag({-37, 37}, 4);
+  return moves;
+}
+
+}  // namespace
+
+// A branch dragged about its land, with walkers crossing where the window's edges move to, a
+// turned puff of smoke drawn filtered and a see-through cloud drifting across the picture, shows
+// in every frame what the branch drawn as ever shows, on each renderer: wherever the drag takes
+// the view out of what the picture holds, what comes in is what drawing it anew paints, to the
+// pixel, at the land's edges and corners as in its middle.
+TEST(KeptPicture, ADraggedBranchShowsInEveryFrameWhatItShowsDrawnAnew) {
+  constexpr int kWidth = 160, kHeight = 120;
+  const Rect land{0, 0, 400, 300};
+  const std::vector<Vec2> moves = dragAcrossAndIntoTheCorners(land, kWidth, kHeight);
+  // The ground, houses that show the ground through them, a puff of smoke turned and rising, and
+  // a cloud drifting 3 points a frame, all kept in the picture.
+  const auto branch = [&land](Town& town, int step) {
+    return [&town, &land, step](Canvas& into, const Pen& unmoved) {
+      town.drawLand(into, unmoved, land);
+      for (int house = 0; house < 12; ++house) {
+        const float x = static_cast<float>(house % 4) * 97.f + 13.f;
+        const float y = static_cast<float>(house / 4) * 93.f + 21.f;
+        into.draw(town.house, unmoved, {x, y, 40, 30});
+      }
+      const float rise = static_cast<float>(step % 20) * 1.5f;
+      const Vec2 puff{200.f + 0.25f * rise, 150.25f + rise};
+      const std::array<Vec2, 4> turned{puff + Vec2{0, 22}, puff, puff + Vec2{14, 0},
+                                       puff + Vec2{14, 22}};
+      std::array<Vec2, 4> placed{};
+      std::ranges::transform(turned, placed.begin(),
+                             [&](Vec2 corner) { return unmoved.transform.apply(corner); });
+      into.drawQuad(&town.cloud, placed, {}, {255, 255, 255, 200}, Blend::Normal);
+      const float drift = static_cast<float>(step * 3 % 360);
+      into.draw(town.cloud, unmoved, {drift - 40.f, 110.f, 90, 40});
+    };
+  };
+  // Walkers along the land, each two points a frame on, so that they cross the bands that come in
+  // as the view moves.
+  const auto walkers = [&land](Town& town, int step) {
+    return [&town, &land, step](Canvas& into, const Pen& pen) {
+      for (int walker = 0; walker < 16; ++walker) {
+        const float x = std::fmod(static_cast<float>(walker * 53 + step * 2), land.size.width);
+        const float y = static_cast<float>(walker % 8) * 37.f + 5.f;
+        into.draw(town.walker, pen, {x, y, 6, 10});
+      }
+    };
+  };
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+    Town keptTown, afreshTown;
+    KeptPicture picture;
+    // As the game's window draws: pictures drawn texel for pixel sampled nearest.
+    kept.sizedCopies = afresh.sizedCopies = true;
+    for (std::size_t step = 0; step < moves.size(); ++step) {
+      const int at = static_cast<int>(step);
+      const Pen pen{Transform::place(moves[step]), {255, 255, 255, 255}};
+      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, at),
+                                 walkers(keptTown, at), {}));
+      });
+      const std::vector<std::uint32_t> drawn = afresh.paint(
+          [&](Canvas& canvas) {
+            branch(afreshTown, at)(canvas, pen);
+            walkers(afreshTown, at)(canvas, pen);
+          },
+          true);
+      ASSERT_TRUE(shown == drawn) << "step " << step << ", moved to " << moves[step].x << ", "
+                                  << moves[step].y;
+    }
+    // The view left what the picture held again and again, and it was moved on each time.
+    EXPECT_GE(picture.movesOn(), 15);
+  });
 }
 
 // Without a renderer, or faded, turned or blended otherwise, the branch is drawn as ever.
