@@ -642,10 +642,11 @@ void Canvas::paintWith(Found* found) {
   if (sized && keptPicture_) layKeptLayer(width, height);
   // A target moved on is painted where its pixels came in from the bottom up, with what changed.
   if (sized &&
-      ((cameIn_.empty() && paintOverLayer(width, height, underWas,
-                      found && found->layerAsked
-                          ? std::move(found->layer)
-                          : findLayerDamage(width, height, readied ? &*readied : nullptr))) ||
+      ((cameIn_.empty() &&
+        paintOverLayer(width, height, underWas,
+                       found && found->layerAsked
+                           ? std::move(found->layer)
+                           : findLayerDamage(width, height, readied ? &*readied : nullptr))) ||
        paintDamage(width, height, found ? &found->damage : nullptr))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
@@ -1320,8 +1321,7 @@ int Canvas::beforeLively(int count) const {
 // picture holds its last frame and no layer holds, one is made of the commands that stayed since
 // that frame, up to the first picture that changed within the last second; at most once a second,
 // as one that stops holding at once is made again from the ground up.
-bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameIn,
-                         Picture* spare) {
+bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameIn, Picture* spare) {
   if (!keptPicture_ || !targetHolds_ || paintingOn_) return false;
   const Vec2 by{static_cast<float>(right), static_cast<float>(down)};
   // A clip was cut to the target where it was; moved with it, it is cut to the target again. The
@@ -2833,7 +2833,8 @@ bool Canvas::paintDamage(int width, int height, std::vector<Box>* found) {
   // alike the last but for them. Damage found as the whole target is painted so anyway.
   const std::vector<Box> cameIn = std::exchange(cameIn_, {});
   if (!cameIn.empty()) {
-    const bool alike = painted_.commands.size() == frame_.commands.size() && painted_.closeTo(frame_);
+    const bool alike =
+        painted_.commands.size() == frame_.commands.size() && painted_.closeTo(frame_);
     if (damage.empty() && !alike) return false;
     damage.insert(damage.end(), cameIn.begin(), cameIn.end());
   }

@@ -95,10 +95,9 @@ bool KeptPicture::moveOn(Canvas& canvas, const Rect& view, const Rect& bounds) {
     return most < least ? wanted : std::clamp(wanted, least, most);
   };
   const Vec2 middle = view.center();
-  const Vec2 wanted{along(middle.x - area_.size.width / 2, room.left(),
-                          room.right() - area_.size.width),
-                    along(middle.y - area_.size.height / 2, room.bottom(),
-                          room.top() - area_.size.height)};
+  const Vec2 wanted{
+      along(middle.x - area_.size.width / 2, room.left(), room.right() - area_.size.width),
+      along(middle.y - area_.size.height / 2, room.bottom(), room.top() - area_.size.height)};
   // By whole pixels from where it is, so that what stays is the same pixels.
   const float right = std::round((area_.left() - wanted.x) * pixelsPerPoint_);
   const float up = std::round((wanted.y - area_.bottom()) * pixelsPerPoint_);
@@ -168,8 +167,8 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
   return draw(canvas, pen, bounds, branch, {}, {});
 }
 
-bool KeptPicture::paintInto(Canvas& window, Canvas& kept, Texture& picture, bool fresh,
-                            int& paints, bool moved) {
+bool KeptPicture::paintInto(Canvas& window, Canvas& kept, Texture& picture, bool fresh, int& paints,
+                            bool moved) {
   if (!kept.end() && !fresh && !moved) return true;
   Device* device = window.device();
   // Painted now, between the window's frame written down and painted, into the picture alone.

@@ -14,8 +14,9 @@ namespace engine {
 // its own somewhat larger than the window and drawn from there at its place. A frame that only
 // moves it copies the picture, one screen of pixels, where drawing the branch itself paints every
 // layer of it again; what moves within the branch is painted into the picture where it moved, as
-// a window paints what changed. The picture is painted whole again when the window's view leaves
-// it, or the branch moves by other than whole pixels.
+// a window paints what changed. When the window's view leaves it, the picture moves on with the
+// view, its pixels that stay shifted within it and only what comes in painted; it is painted whole
+// again where it cannot move so, or the branch moves by other than whole pixels.
 class KeptPicture {
  public:
   // Draws the branch with `pen` through the picture. `branch` draws it with the pen it is handed,

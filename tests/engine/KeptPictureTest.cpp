@@ -837,8 +837,8 @@ TEST(KeptPicture, ADraggedBranchShowsInEveryFrameWhatItShowsDrawnAnew) {
       const int at = static_cast<int>(step);
       const Pen pen{Transform::place(moves[step]), {255, 255, 255, 255}};
       const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
-        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, at),
-                                 walkers(keptTown, at), {}));
+        EXPECT_TRUE(
+            picture.draw(canvas, pen, land, branch(keptTown, at), walkers(keptTown, at), {}));
       });
       const std::vector<std::uint32_t> drawn = afresh.paint(
           [&](Canvas& canvas) {
