@@ -1321,16 +1321,28 @@ int Canvas::beforeLively(int count) const {
 // picture holds its last frame and no layer holds, one is made of the commands that stayed since
 // that frame, up to the first picture that changed within the last second; at most once a second,
 // as one that stops holding at once is made again from the ground up.
-bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameIn, Picture* spare) {
+bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameIn,
+                         Picture*& spare, const Texture* shifted) {
   if (!keptPicture_ || !targetHolds_ || paintingOn_) return false;
   const Vec2 by{static_cast<float>(right), static_cast<float>(down)};
   // A clip was cut to the target where it was; moved with it, it is cut to the target again. The
-  // target's own stays the target's.
+  // target's own stays the target's. A picture that was itself moved on as this target was, as
+  // the front's is drawn over the map's, stays where it lies: what it shows moved within it.
   const std::array<int, 4> whole{0, 0, targetSize_[0], targetSize_[1]};
   const auto move = [&](Frame& frame) {
-    for (Vertex& vertex : frame.vertices) vertex.position = vertex.position + by;
     for (Command& command : frame.commands) {
-      if (command.vertexCount > 0 || command.clip == whole) continue;
+      if (command.vertexCount > 0) {
+        if (shifted && command.batch.texture == shifted) {
+          command.batch.serial = shifted->serial();
+          continue;
+        }
+        for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+             ++vertex) {
+          frame.vertices[vertex].position = frame.vertices[vertex].position + by;
+        }
+        continue;
+      }
+      if (command.clip == whole) continue;
       const auto& [x, y, w, h] = command.clip;
       const int left = std::clamp(x + right, 0, targetSize_[0]);
       const int top = std::clamp(y + down, 0, targetSize_[1]);
@@ -1349,9 +1361,10 @@ bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameI
     boxes.push_back({static_cast<float>(box.left), static_cast<float>(box.top),
                      static_cast<float>(box.right), static_cast<float>(box.bottom)});
   }
-  // The still layer moves on as the target does: its pixels that stay through the spare, and
-  // what came in painted of its own commands.
-  const bool layerMoves = spare && layer_ && !layerFrame_.commands.empty() &&
+  // The still layer moves on as the target does: its pixels that stay shifted into the spare,
+  // which becomes the layer, and what came in painted of its own commands. Over a picture moved
+  // on, the layer holds the picture as it was, and is let go.
+  const bool layerMoves = spare && !shifted && layer_ && !layerFrame_.commands.empty() &&
                           layerSize_ == targetSize_ && !layerPatched_;
   bool layerMoved = false;
   if (layerMoves) {
@@ -1364,12 +1377,13 @@ bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameI
     device_->drawColor(&red, &green, &blue, &alpha);
     device_->setPictureBlend(layer_, SDL_BLENDMODE_NONE);
     device_->setPictureBlend(spare, SDL_BLENDMODE_NONE);
-    layerMoved = device_->setTarget(spare) == 0 && device_->copy(layer_, &from, &to) == 0 &&
-                 device_->setTarget(layer_) == 0 && device_->copy(spare, &to, &to) == 0;
+    layerMoved = device_->setTarget(spare) == 0 && device_->copy(layer_, &from, &to) == 0;
     if (layerMoved) {
+      std::swap(layer_, spare);
       move(layerFrame_);
       std::swap(frame_, layerFrame_);
       device_->setDrawColor(layerClear_[0], layerClear_[1], layerClear_[2], 255);
+      device_->setTarget(layer_);
       const SerialSet shown = shownSerials_;
       paintBoxes(boxes);
       layerHidden_ = findHidden(0, static_cast<int>(frame_.commands.size()));

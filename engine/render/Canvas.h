@@ -159,10 +159,14 @@ class Canvas {
   // For a kept picture's canvas whose target's pixels were moved by whole pixels, `right` and
   // `down`, as a dragged map's picture is moved on rather than painted whole again: the frame
   // painted last is taken as painted there, and the next paint paints, with what changed, the
-  // boxes `cameIn`, which hold nothing of it. Its still layer is moved with it through `spare`, a
-  // picture of the target's size, and painted where it came in; without one it is let go. False,
-  // with nothing changed, where the target does not hold the frame painted last.
-  bool targetMoved(int right, int down, const std::vector<TexelBox>& cameIn, Picture* spare);
+  // boxes `cameIn`, which hold nothing of it. Its still layer's pixels that stay are shifted into
+  // `spare`, a picture of the target's size, which becomes the layer, and `spare` is handed the
+  // old layer; the layer is painted where it came in. Without a spare it is let go. `shifted`,
+  // where the frame shows a picture that was moved on as the target was (the map's under the
+  // front), is taken as shown where it is, at its serial of now. False, with nothing changed,
+  // where the target does not hold the frame painted last.
+  bool targetMoved(int right, int down, const std::vector<TexelBox>& cameIn, Picture*& spare,
+                   const Texture* shifted = nullptr);
   // For a canvas that paints a picture within another canvas's frame, begun and ended while that
   // frame is written down (a walker's pose): its end leaves the walk over every picture up, for
   // what has been idle long enough to let go, to that frame's end.

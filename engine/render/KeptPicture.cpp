@@ -31,6 +31,7 @@ Rect hull(const Rect& one, const Rect& other) {
 void KeptPicture::letGo() {
   if (spare_) destroyPicture(std::exchange(spare_, nullptr));
   moved_ = false;
+  frontMoved_ = false;
   if (canvas_) canvas_->letGoOfPictures();
   canvas_.reset();
   picture_.reset();
@@ -121,34 +122,50 @@ bool KeptPicture::moveOn(Canvas& canvas, const Rect& view, const Rect& bounds) {
   if (byDown < 0) cameIn.push_back({0, keptBottom, width, height});
   if (byRight > 0) cameIn.push_back({0, keptTop, byRight, keptBottom});
   if (byRight < 0) cameIn.push_back({width + byRight, keptTop, width, keptBottom});
-  // A device copies no picture over itself: the pixels that stay go through the spare.
-  Picture* own = picture_->upload(device, 0);
   const SDL_Rect from{std::max(-byRight, 0), std::max(-byDown, 0), width - std::abs(byRight),
                       height - std::abs(byDown)};
   const SDL_Rect to{std::max(byRight, 0), std::max(byDown, 0), from.w, from.h};
-  Picture* target = device->target();
-  int ownBlend = SDL_BLENDMODE_NONE, spareBlend = SDL_BLENDMODE_NONE;
-  device->pictureBlend(own, &ownBlend);
-  device->pictureBlend(spare_, &spareBlend);
-  device->setPictureBlend(own, SDL_BLENDMODE_NONE);
-  device->setPictureBlend(spare_, SDL_BLENDMODE_NONE);
-  const bool shifted = device->setTarget(spare_) == 0 && device->copy(own, &from, &to) == 0 &&
-                       device->setTarget(own) == 0 && device->copy(spare_, &to, &to) == 0;
-  device->setTarget(target);
-  device->setPictureBlend(own, ownBlend);
-  device->setPictureBlend(spare_, spareBlend);
-  // Half shifted, the picture holds neither place: it is painted whole.
-  if (!shifted || !canvas_->targetMoved(byRight, byDown, cameIn, spare_)) {
+  // A device copies no picture over itself: the pixels that stay are shifted into the spare,
+  // which becomes the picture, and the picture before is the spare for what moves next.
+  const auto shift = [&](Texture& picture) {
+    Picture* own = picture.upload(device, 0);
+    int ownBlend = SDL_BLENDMODE_NONE;
+    device->pictureBlend(own, &ownBlend);
+    device->setPictureBlend(own, SDL_BLENDMODE_NONE);
+    device->setPictureBlend(spare_, SDL_BLENDMODE_NONE);
+    Picture* target = device->target();
+    const bool shifted = device->setTarget(spare_) == 0 && device->copy(own, &from, &to) == 0;
+    device->setTarget(target);
+    if (shifted) {
+      device->setPictureBlend(spare_, ownBlend);
+      picture.swapPainted(spare_);
+    }
+    device->setPictureBlend(own, ownBlend);
+    return shifted;
+  };
+  // Not shifted, or its canvas not holding the frame before, it is painted whole where it moved.
+  if (!shift(*picture_) || !canvas_->targetMoved(byRight, byDown, cameIn, spare_)) {
+    area_ = moved;
     canvas_->targetLost();
     fresh_ = true;
+    if (frontCanvas_) frontCanvas_->targetLost();
+    frontFresh_ = true;
     return true;
   }
   area_ = moved;
   moved_ = true;
   ++movesOn_;
-  // The front's picture is painted whole again over the one moved on.
-  if (frontCanvas_) frontCanvas_->targetLost();
-  frontFresh_ = true;
+  // The front's picture, of the first with the front over it, moves on as the first did, and is
+  // painted only where its pixels came in and where the first was painted.
+  if (frontCanvas_ && frontPicture_ && !frontFresh_ && frontPicture_->uploaded(0) &&
+      shift(*frontPicture_) &&
+      frontCanvas_->targetMoved(byRight, byDown, cameIn, spare_, picture_.get())) {
+    frontMoved_ = true;
+    ++frontMovesOn_;
+  } else {
+    if (frontCanvas_) frontCanvas_->targetLost();
+    frontFresh_ = true;
+  }
   return true;
 }
 
@@ -185,8 +202,9 @@ bool KeptPicture::paintInto(Canvas& window, Canvas& kept, Texture& picture, bool
   device->setDrawBlend(mode);
   // A window that shows the picture where it was paints it again only where it changed.
   const std::optional<std::vector<TexelBox>> where = kept.paintedWhere();
-  // Moved on, all of it changed for what shows it.
-  if (where && !fresh && !moved) {
+  // Moved on, the picture was taken as painted anew when its pixels were shifted: what showed it
+  // before paints it whole, and the front's picture, moved on with it, only where it was painted.
+  if (where && !fresh) {
     picture.repaintedIn(*where);
   } else {
     picture.repainted();
@@ -268,11 +286,13 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
       // With nothing of the front in the picture, the first picture alone is shown.
       if (frontCanvas_->quadsSoFar() > 1) {
         frontCanvas_->liftLively(picture_.get());
-        if (!paintInto(canvas, *frontCanvas_, *frontPicture_, frontFresh_, frontPaints_)) {
+        if (!paintInto(canvas, *frontCanvas_, *frontPicture_, frontFresh_, frontPaints_,
+                       frontMoved_)) {
           letGo();
           return false;
         }
         frontFresh_ = false;
+        frontMoved_ = false;
         shownPicture = frontPicture_.get();
         fronted = true;
       }

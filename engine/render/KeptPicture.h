@@ -48,6 +48,8 @@ class KeptPicture {
   int paintedWhole() const { return paintedWhole_; }
   // How often it has been moved on with the view, painted only where its pixels came in.
   int movesOn() const { return movesOn_; }
+  // How often the front's picture has been moved on with it.
+  int frontMovesOn() const { return frontMovesOn_; }
   // How often it has been painted at all, whole or in part.
   int paints() const { return paints_; }
   // Whether its last paint began with its canvas's still layer, copied where it was painted.
@@ -74,12 +76,15 @@ class KeptPicture {
 
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Texture> picture_;
-  // Of the picture's size, what its pixels that stay are shifted through as it moves on.
+  // Of the picture's size, what its pixels that stay, and its layer's and the front's, are shifted
+  // into as it moves on, each then taking the place of what it was shifted from.
   Picture* spare_ = nullptr;
   // The picture with the front over it, and what paints it; placed with the first.
   std::unique_ptr<Canvas> frontCanvas_;
   std::unique_ptr<Texture> frontPicture_;
   bool frontFresh_ = false;
+  // Moved on with the first, and not painted where its pixels came in yet.
+  bool frontMoved_ = false;
   int frontPaints_ = 0;
   // What the picture holds, in the branch's unmoved points, and how many pixels make a point there.
   Rect area_;
@@ -90,6 +95,7 @@ class KeptPicture {
   bool moved_ = false;
   int paintedWhole_ = 0;
   int movesOn_ = 0;
+  int frontMovesOn_ = 0;
   int paints_ = 0;
 };
 

@@ -115,6 +115,14 @@ class Texture {
     serial_ = nextSerial();
     repaints_.clear();
   }
+  // For a picture the renderer paints into itself: its pixels from now on are those of `other`, a
+  // picture of its size that the renderer made, which is handed back its own in their place. A
+  // kept picture moved on shifts what stays into another and takes that one as its own, rather
+  // than copying the pixels back. A frame that shows it now differs from one before.
+  void swapPainted(Picture*& other) {
+    std::swap(uploaded_[0], other);
+    repainted();
+  }
   // Its pixels were painted anew only within these boxes: a frame that showed it before differs
   // from one that shows it now only where they are drawn.
   void repaintedIn(std::vector<TexelBox> boxes);

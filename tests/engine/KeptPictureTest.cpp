@@ -828,29 +828,47 @@ TEST(KeptPicture, ADraggedBranchShowsInEveryFrameWhatItShowsDrawnAnew) {
       }
     };
   };
+  // Trees in front of the walkers, see-through, over the land and across its edges.
+  const auto front = [](Town& town) {
+    return [&town](Canvas& into, const Pen& pen) {
+      for (int tree = 0; tree < 10; ++tree) {
+        const float x = static_cast<float>(tree * 41 % 390) - 5.f;
+        const float y = static_cast<float>(tree * 67 % 290) - 4.f;
+        into.draw(town.house, pen, {x, y, 20, 24});
+      }
+    };
+  };
   onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
-    Town keptTown, afreshTown;
-    KeptPicture picture;
-    // As the game's window draws: pictures drawn texel for pixel sampled nearest.
-    kept.sizedCopies = afresh.sizedCopies = true;
-    for (std::size_t step = 0; step < moves.size(); ++step) {
-      const int at = static_cast<int>(step);
-      const Pen pen{Transform::place(moves[step]), {255, 255, 255, 255}};
-      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
-        EXPECT_TRUE(
-            picture.draw(canvas, pen, land, branch(keptTown, at), walkers(keptTown, at), {}));
-      });
-      const std::vector<std::uint32_t> drawn = afresh.paint(
-          [&](Canvas& canvas) {
-            branch(afreshTown, at)(canvas, pen);
-            walkers(afreshTown, at)(canvas, pen);
-          },
-          true);
-      ASSERT_TRUE(shown == drawn) << "step " << step << ", moved to " << moves[step].x << ", "
-                                  << moves[step].y;
+    // With the front kept in a picture of its own over the first, and without one.
+    for (const bool fronted : {false, true}) {
+      SCOPED_TRACE(fronted ? "with a front" : "without a front");
+      Town keptTown, afreshTown;
+      KeptPicture picture;
+      // As the game's window draws: pictures drawn texel for pixel sampled nearest.
+      kept.sizedCopies = afresh.sizedCopies = true;
+      for (std::size_t step = 0; step < moves.size(); ++step) {
+        const int at = static_cast<int>(step);
+        const Pen pen{Transform::place(moves[step]), {255, 255, 255, 255}};
+        const KeptPicture::Branch trees = fronted ? front(keptTown) : KeptPicture::Branch{};
+        const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+          EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, at),
+                                   walkers(keptTown, at), trees));
+        });
+        const std::vector<std::uint32_t> drawn = afresh.paint(
+            [&](Canvas& canvas) {
+              branch(afreshTown, at)(canvas, pen);
+              walkers(afreshTown, at)(canvas, pen);
+              if (fronted) front(afreshTown)(canvas, pen);
+            },
+            true);
+        ASSERT_TRUE(shown == drawn) << "step " << step << ", moved to " << moves[step].x << ", "
+                                    << moves[step].y;
+      }
+      // The view left what the picture held again and again, and it was moved on each time, the
+      // front's picture with it.
+      EXPECT_GE(picture.movesOn(), 15);
+      EXPECT_EQ(picture.frontMovesOn(), fronted ? picture.movesOn() : 0);
     }
-    // The view left what the picture held again and again, and it was moved on each time.
-    EXPECT_GE(picture.movesOn(), 15);
   });
 }
 
