@@ -191,6 +191,7 @@ void Canvas::letGoOfPictures() {
     if (*picture) destroyPicture(std::exchange(*picture, nullptr));
   }
   layerFrame_ = {};
+  layerCameIn_.clear();
   asideFrame_ = {};
   wholeHolds_ = false;
   underTo_ = -1;
@@ -639,6 +640,7 @@ void Canvas::paintWith(Found* found) {
   paintedWhere_.reset();
   int width = 0, height = 0;
   const bool sized = device_ && device_->outputSize(&width, &height) == 0;
+  if (sized && !layerCameIn_.empty()) takeMovedLayer(width, height);
   if (sized && keptPicture_) layKeptLayer(width, height);
   // A target moved on is painted where its pixels came in from the bottom up, with what changed.
   if (sized &&
@@ -1377,32 +1379,128 @@ bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameI
     device_->drawColor(&red, &green, &blue, &alpha);
     device_->setPictureBlend(layer_, SDL_BLENDMODE_NONE);
     device_->setPictureBlend(spare, SDL_BLENDMODE_NONE);
-    layerMoved = device_->setTarget(spare) == 0 && device_->copy(layer_, &from, &to) == 0;
+    layerMoved = layerCameIn_.empty() && device_->setTarget(spare) == 0 &&
+                 device_->copy(layer_, &from, &to) == 0;
     if (layerMoved) {
       std::swap(layer_, spare);
       move(layerFrame_);
-      std::swap(frame_, layerFrame_);
-      device_->setDrawColor(layerClear_[0], layerClear_[1], layerClear_[2], 255);
-      device_->setTarget(layer_);
-      const SerialSet shown = shownSerials_;
-      paintBoxes(boxes);
-      layerHidden_ = findHidden(0, static_cast<int>(frame_.commands.size()));
-      shownSerials_ = shown;
-      std::swap(frame_, layerFrame_);
-      frameBoxes_.valid = false;
-      frameQuads_ = {};
+      // Painted where it came in by the next paint, of the commands its frame has there.
+      layerCameIn_ = boxes;
+      layerStays_ = {static_cast<float>(to.x), static_cast<float>(to.y),
+                     static_cast<float>(to.x + to.w), static_cast<float>(to.y + to.h)};
     }
     device_->setTarget(target);
     device_->setDrawColor(red, green, blue, alpha);
   }
-  if (!layerMoved) {
-    layerFrame_ = {};
-    layerHidden_.clear();
-    paintedOverLayer_ = false;
-  }
+  if (!layerMoved) letGoOfMovedLayer();
   layerPatched_ = false;
   underTo_ = -1;
   cameIn_.insert(cameIn_.end(), boxes.begin(), boxes.end());
+  return true;
+}
+
+void Canvas::letGoOfMovedLayer() {
+  layerCameIn_.clear();
+  layerFrame_ = {};
+  layerHidden_.clear();
+  paintedOverLayer_ = false;
+}
+
+// A still layer moved on with its target holds the commands it held, moved, where its pixels
+// stayed; the frame painted there has more of them where quads came in with the view, and fewer
+// where they went out of the target. Those are told apart from what changed by where they lie:
+// one that came in lies wholly outside what stayed, one that went out wholly outside the target.
+// Where the rest match, quad for quad, the layer takes this frame's commands as its own and is
+// painted of them where it came in; otherwise it is let go, as one that stopped holding.
+bool Canvas::takeMovedLayer(int width, int height) {
+  const std::vector<Box> band = std::exchange(layerCameIn_, {});
+  const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+  const auto apart = [](const Vertex* corners, const Box& from) {
+    return boxOf(corners).intersection(from).empty();
+  };
+  const auto allApart = [&](const Frame& frame, const Command& command, const Box& from) {
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (!apart(&frame.vertices[vertex], from)) return false;
+    }
+    return true;
+  };
+  const Frame& was = layerFrame_;
+  std::size_t i = 0, j = 0;
+  bool alike = layerSize_ == std::array{width, height} && !band.empty();
+  while (alike && i < was.commands.size()) {
+    if (j >= frame_.commands.size()) {
+      alike = false;
+      break;
+    }
+    const Command& before = was.commands[i];
+    const Command& now = frame_.commands[j];
+    const bool clips = before.vertexCount == 0 && now.vertexCount == 0;
+    if (clips ? before.clip == now.clip
+              : before.vertexCount > 0 && now.vertexCount > 0 && before.batch == now.batch &&
+                    before.clip == now.clip) {
+      int one = before.firstVertex, other = now.firstVertex;
+      const int oneEnd = one + before.vertexCount, otherEnd = other + now.vertexCount;
+      while (one < oneEnd || other < otherEnd) {
+        if (one < oneEnd && other < otherEnd &&
+            sameBits(&was.vertices[one], &frame_.vertices[other], 4)) {
+          one += 4;
+          other += 4;
+        } else if (other < otherEnd && apart(&frame_.vertices[other], layerStays_)) {
+          other += 4;
+        } else if (one < oneEnd && apart(&was.vertices[one], target)) {
+          one += 4;
+        } else {
+          alike = false;
+          break;
+        }
+      }
+      ++i;
+      ++j;
+    } else if (now.vertexCount > 0 && allApart(frame_, now, layerStays_)) {
+      ++j;
+    } else if (before.vertexCount > 0 && allApart(was, before, target)) {
+      ++i;
+    } else {
+      alike = false;
+    }
+  }
+  const int count = static_cast<int>(j);
+  if (!alike || count == 0 || firstLevelEdgeOnCentres(count) < count) {
+    letGoOfMovedLayer();
+    return false;
+  }
+  const std::vector<bool> hidden = findHidden(0, count);
+  if (firstMissing(0, count, hidden) < count) {
+    letGoOfMovedLayer();
+    return false;
+  }
+  holdInLayer(count, hidden);
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  device_->drawColor(&red, &green, &blue, &alpha);
+  // Back to the target after, which is not the window's own where a KeptPicture paints.
+  Picture* painting = device_->target();
+  if (device_->setTarget(layer_) != 0) {
+    letGoOfMovedLayer();
+    return false;
+  }
+  device_->setDrawColor(layerClear_[0], layerClear_[1], layerClear_[2], 255);
+  frameBoxes_.valid = false;
+  frameQuads_ = {};
+  std::swap(frame_, layerFrame_);
+  const SerialSet shown = shownSerials_;
+  paintBoxes(band);
+  shownSerials_ = shown;
+  std::swap(frame_, layerFrame_);
+  frameBoxes_.valid = false;
+  frameQuads_ = {};
+  device_->setTarget(painting);
+  device_->setDrawColor(red, green, blue, alpha);
+  // The pictures that the layer shows, those that came in with it among them.
+  for (int index = 0; index < count; ++index) {
+    const Command& command = frame_.commands[index];
+    if (command.batch.texture) layerSerials_.insert(command.batch.serial);
+  }
   return true;
 }
 

@@ -116,6 +116,8 @@ class Canvas {
   void targetLost() {
     targetHolds_ = false;
     onLost_ = true;
+    // A layer moved on with the target, not yet painted where it came in, holds nothing there.
+    if (!layerCameIn_.empty()) letGoOfMovedLayer();
   }
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a
@@ -547,6 +549,10 @@ class Canvas {
   bool paintsAlike(const Frame& other, int index, const std::vector<bool>& hidden,
                    const std::vector<bool>* otherHidden) const;
   int stillCommands() const;
+  // The still layer moved on with the target, taken with this frame's commands and painted where
+  // it came in; false, with it let go, where its commands are not this frame's.
+  bool takeMovedLayer(int width, int height);
+  void letGoOfMovedLayer();
   bool layerHolds() const;
   // Whether that layer, and those of its commands' quads that were hidden in it, holds for the
   // frame.
@@ -798,6 +804,9 @@ class Canvas {
   std::optional<std::vector<Box>> paintedWhere_;
   // What came into the target as targetMoved moved its pixels, to be painted by the next paint.
   std::vector<Box> cameIn_;
+  // Likewise for the still layer moved with it, and where its pixels stayed.
+  std::vector<Box> layerCameIn_;
+  Box layerStays_;
   bool layerPatched_ = false;
   // When the still layer, and the one set aside, was last painted again where its quads changed
   // (SDL's ticks), since it was made.

@@ -336,15 +336,14 @@ TEST(KeptPicture, ADraggedPictureIsPaintedAgainOverALayerOfWhatStaysInIt) {
       {{-126, -90}, true},
       {{-126, -84}, true},
       // To the corners of the land, each moving the picture on, painted only where its pixels
-      // came in, and dragged in from there. The layer moves on with it; where a house came in
-      // with the pixels, it holds no longer, and the picture is painted from the bottom up until
-      // a layer is laid again.
-      {{0, 0}, false},
-      {{-6, 0}, false},
+      // came in, and dragged in from there. The layer moves on with it, and holds where a house
+      // came in with the pixels (to the top left corner) as where none did.
+      {{0, 0}, true},
+      {{-6, 0}, true},
       {{-240, -180}, true},
       {{-234, -174}, true},
-      {{0, -180}, false},
-      {{-6, -174}, false},
+      {{0, -180}, true},
+      {{-6, -174}, true},
       // The first house changes its shade while the map is dragged on.
       {{-12, -174}, std::nullopt},
       {{-18, -168}, std::nullopt},
