@@ -29,7 +29,7 @@ Rect hull(const Rect& one, const Rect& other) {
 }  // namespace
 
 void KeptPicture::letGo() {
-  if (spare_) destroyPicture(std::exchange(spare_, nullptr));
+  spare_.reset();
   moved_ = false;
   frontMoved_ = false;
   if (canvas_) canvas_->letGoOfPictures();
@@ -110,11 +110,14 @@ bool KeptPicture::moveOn(Canvas& canvas, const Rect& view, const Rect& bounds) {
     return false;
   }
   Device* device = canvas.device();
-  if (!spare_) {
-    spare_ = device->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!spare_) return false;
-    device->setPictureFilter(spare_, SDL_ScaleModeNearest);
+  if (!spare_ || !spare_->uploaded(0)) {
+    Picture* made =
+        device->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!made) return false;
+    device->setPictureFilter(made, SDL_ScaleModeNearest);
+    spare_ = std::make_unique<Texture>(made, pixels);
   }
+  Picture*& spare = spare_->heldPicture();
   // What came in holds nothing of the picture before: a band across it, and one down its side.
   std::vector<TexelBox> cameIn;
   const int keptTop = std::max(byDown, 0), keptBottom = height + std::min(byDown, 0);
@@ -132,19 +135,19 @@ bool KeptPicture::moveOn(Canvas& canvas, const Rect& view, const Rect& bounds) {
     int ownBlend = SDL_BLENDMODE_NONE;
     device->pictureBlend(own, &ownBlend);
     device->setPictureBlend(own, SDL_BLENDMODE_NONE);
-    device->setPictureBlend(spare_, SDL_BLENDMODE_NONE);
+    device->setPictureBlend(spare, SDL_BLENDMODE_NONE);
     Picture* target = device->target();
-    const bool shifted = device->setTarget(spare_) == 0 && device->copy(own, &from, &to) == 0;
+    const bool shifted = device->setTarget(spare) == 0 && device->copy(own, &from, &to) == 0;
     device->setTarget(target);
     if (shifted) {
-      device->setPictureBlend(spare_, ownBlend);
-      picture.swapPainted(spare_);
+      device->setPictureBlend(spare, ownBlend);
+      picture.swapPainted(spare);
     }
     device->setPictureBlend(own, ownBlend);
     return shifted;
   };
   // Not shifted, or its canvas not holding the frame before, it is painted whole where it moved.
-  if (!shift(*picture_) || !canvas_->targetMoved(byRight, byDown, cameIn, spare_)) {
+  if (!shift(*picture_) || !canvas_->targetMoved(byRight, byDown, cameIn, spare)) {
     area_ = moved;
     canvas_->targetLost();
     fresh_ = true;
@@ -159,7 +162,7 @@ bool KeptPicture::moveOn(Canvas& canvas, const Rect& view, const Rect& bounds) {
   // painted only where its pixels came in and where the first was painted.
   if (frontCanvas_ && frontPicture_ && !frontFresh_ && frontPicture_->uploaded(0) &&
       shift(*frontPicture_) &&
-      frontCanvas_->targetMoved(byRight, byDown, cameIn, spare_, picture_.get())) {
+      frontCanvas_->targetMoved(byRight, byDown, cameIn, spare, picture_.get())) {
     frontMoved_ = true;
     ++frontMovesOn_;
   } else {

@@ -78,7 +78,9 @@ class KeptPicture {
   std::unique_ptr<Texture> picture_;
   // Of the picture's size, what its pixels that stay, and its layer's and the front's, are shifted
   // into as it moves on, each then taking the place of what it was shifted from.
-  Picture* spare_ = nullptr;
+  // Held in a texture so that it goes with its device: a room let go as the game shuts down lets
+  // go of its picture after the device is gone.
+  std::unique_ptr<Texture> spare_;
   // The picture with the front over it, and what paints it; placed with the first.
   std::unique_ptr<Canvas> frontCanvas_;
   std::unique_ptr<Texture> frontPicture_;

@@ -123,6 +123,9 @@ class Texture {
     std::swap(uploaded_[0], other);
     repainted();
   }
+  // The picture it holds, for one that only holds a spare for others of its size to trade with:
+  // held so, the spare goes with the device that made it, as every texture's picture does.
+  Picture*& heldPicture() { return uploaded_[0]; }
   // Its pixels were painted anew only within these boxes: a frame that showed it before differs
   // from one that shows it now only where they are drawn.
   void repaintedIn(std::vector<TexelBox> boxes);
