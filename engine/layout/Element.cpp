@@ -22,10 +22,10 @@ std::optional<float> numberOrShare(std::string_view text, float whole) {
   return percent ? std::optional(*percent * whole / 100) : std::nullopt;
 }
 
-// A share of the parent's length is kept to whole points, and to as many more or fewer than the
-// parent's as make an even number: a picture a share of its cell's size lies in its middle on
+// A share of the parent's length is kept an even number of whole points shorter than the parent:
+// where the parent is whole points long, a picture a share of its cell's size lies in its middle on
 // whole points, where at a fraction of one its edges would blur, and a window and a picture kept
-// of it could round their samples differently.
+// of it could round their samples differently. A parent a fraction long leaves it a fraction too.
 std::optional<float> parseLength(std::string_view text, float parent, float screen) {
   if (const auto extra = distanceAfter(text, "fill")) return parent + *extra;
   if (const auto extra = distanceAfter(text, "screen")) return screen + *extra;
