@@ -1268,11 +1268,8 @@ TEST_F(HeroScreens, TheHeroListMadeAheadIsTheOneOpenedAndShowsTheTownAsAtTheTap)
     Play("wait 1");
     WindowPixels window;
     ASSERT_TRUE(window.ready());
-    window.Shown();
-    const Vec2 place = drive::findTarget("UITown.OnHero", 1).stageBox().center();
+    const Vec2 place = RestOn(window, "UITown.OnHero", 1, rested);
     engine::Director& director = engine::Director::instance();
-    if (rested) director.hover(place);
-    PaintFrames(window, 20);
     const UIHero* ahead = UITown::Self()->HeroListMadeAhead();
     EXPECT_EQ(ahead != nullptr, rested);
     const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};

@@ -703,11 +703,8 @@ TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsO
       Play("wait 1.0");
       WindowPixels window;
       ASSERT_TRUE(window.ready());
-      window.Shown();
-      const Vec2 place = drive::findTarget(c.button, 1).stageBox().center();
+      const Vec2 place = RestOn(window, c.button, 1, rested);
       engine::Director& director = engine::Director::instance();
-      if (rested) director.hover(place);
-      PaintFrames(window, 20);
       const Node* ahead = c.madeAhead();
       EXPECT_EQ(ahead != nullptr, rested);
       PressAndRelease(window, place);
@@ -1295,10 +1292,7 @@ TEST_F(Interiors, TheRoomMadeAheadIsTheOneOpenedAndShowsTheTownAsAtTheTap) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.room);
-    WindowPixels::Pixels shown[2];
-    std::set<std::string> texts[2];
-    std::vector<std::string> lines[2];
-    std::size_t labels[2] = {};
+    OpenedScreen read[2];
     for (const bool rested : {false, true}) {
       Start();
       // The figures' looks drawn at random are drawn in another order when the room was made
@@ -1307,38 +1301,17 @@ TEST_F(Interiors, TheRoomMadeAheadIsTheOneOpenedAndShowsTheTownAsAtTheTap) {
       Play("wait 1.0");
       WindowPixels window;
       ASSERT_TRUE(window.ready());
-      window.Shown();
-      const Vec2 place = drive::findTarget(c.door, c.nth).stageBox().center();
-      engine::Director& director = engine::Director::instance();
-      if (rested) director.hover(place);
-      PaintFrames(window, 20);
+      const Vec2 place = RestOn(window, c.door, c.nth, rested);
       const Node* ahead = MainTown::Self()->RoomMadeAhead();
       EXPECT_EQ(ahead != nullptr, rested);
       data.gold -= 100;
       data.buildings[c.building].level += 1;
-      DebugLines log;
-      lines[rested] = log.heard([&] {
-        PressAndRelease(window, place);
-        shown[rested] = window.Shown();
-      });
-      if (rested) director.touches().unhover();
-      ASSERT_TRUE(drive::isOpen(c.room));
-      Node* opened = c.open();
-      ASSERT_TRUE(opened);
-      if (rested) {
-        EXPECT_EQ(opened, ahead) << "made again in the frame of the tap";
-      }
-      texts[rested] = ShownTexts(opened);
-      opened->walk([&](Node& node) {
-        labels[rested] += dynamic_cast<Label*>(&node) != nullptr;
-        return true;
-      });
+      // Every label: names laid ahead for their texts and left in the room would be hidden ones.
+      read[rested] = TapAndRead(window, place, rested, ahead, c.open, false);
+      EXPECT_TRUE(drive::isOpen(c.room));
       Play(fmt::format("wait 0.5\ntap {0}.OnBack\nwait 0.5\nexpect-no {0}", c.room));
     }
-    EXPECT_EQ(WindowPixels::Differing(shown[false], shown[true]), 0);
-    EXPECT_EQ(texts[false], texts[true]);
-    EXPECT_EQ(lines[false], lines[true]);
-    EXPECT_EQ(labels[false], labels[true]) << "names laid ahead stayed in the room";
+    ExpectAlike(read[false], read[true]);
   }
   engine::Random::display().setSource(nullptr);
 }

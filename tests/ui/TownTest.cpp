@@ -692,10 +692,7 @@ TEST_F(TownScreen, AScreenMadeAheadOfItsTapIsTheOneOpenedAndShowsTheTownAsAtTheT
   EntityManager& registry = EntityManager::Instance();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.screen);
-    WindowPixels::Pixels shown[2];
-    std::set<std::string> texts[2];
-    std::vector<std::string> lines[2];
-    std::size_t labels[2] = {};
+    OpenedScreen read[2];
     for (const bool rested : {false, true}) {
       Start();
       // What is drawn at random for the look of a screen is drawn in another order when it was
@@ -704,11 +701,7 @@ TEST_F(TownScreen, AScreenMadeAheadOfItsTapIsTheOneOpenedAndShowsTheTownAsAtTheT
       Play("wait 1.0");
       WindowPixels window;
       ASSERT_TRUE(window.ready());
-      window.Shown();
-      const Vec2 place = drive::findTarget(c.button, 1).stageBox().center();
-      engine::Director& director = engine::Director::instance();
-      if (rested) director.hover(place);
-      PaintFrames(window, 20);
+      const Vec2 place = RestOn(window, c.button, 1, rested);
       const ScreenBase* ahead = UITown::Self()->ScreenMadeAhead();
       EXPECT_EQ(ahead != nullptr, rested);
       const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};
@@ -717,29 +710,11 @@ TEST_F(TownScreen, AScreenMadeAheadOfItsTapIsTheOneOpenedAndShowsTheTownAsAtTheT
       for (auto& [item, count] : data.GetWorldBag()) count += 7;
       ASSERT_FALSE(data.missionList.empty());
       data.missionList.front() = {};
-      DebugLines log;
-      lines[rested] = log.heard([&] {
-        PressAndRelease(window, place);
-        shown[rested] = window.Shown();
-      });
-      if (rested) director.touches().unhover();
-      ASSERT_TRUE(drive::isOpen(c.screen));
-      Node* opened = c.open();
-      ASSERT_TRUE(opened);
-      if (rested) {
-        EXPECT_EQ(opened, ahead) << "made again in the frame of the tap";
-      }
+      read[rested] = TapAndRead(window, place, rested, ahead, c.open, true);
+      EXPECT_TRUE(drive::isOpen(c.screen));
       EXPECT_FALSE(UITown::Self()->ScreenMadeAhead()) << "the town holds it still";
-      texts[rested] = ShownTexts(opened);
-      opened->walk([&](Node& node) {
-        labels[rested] += node.isVisible() && dynamic_cast<Label*>(&node) != nullptr;
-        return true;
-      });
     }
-    EXPECT_EQ(WindowPixels::Differing(shown[false], shown[true]), 0);
-    EXPECT_EQ(texts[false], texts[true]);
-    EXPECT_EQ(lines[false], lines[true]);
-    EXPECT_EQ(labels[false], labels[true]);
+    ExpectAlike(read[false], read[true]);
   }
   engine::Random::display().setSource(nullptr);
 }

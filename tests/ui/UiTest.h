@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "tests/support/DebugLines.h"
 #include "tests/ui/WindowPixels.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SceneQueries.h"
@@ -100,17 +101,68 @@ class UiTest : public ::testing::Test {
                                                 int nth = 1) {
     WindowPixels window;
     EXPECT_TRUE(window.ready());
-    window.Shown();
-    const engine::Vec2 place = drive::findTarget(target, nth).stageBox().center();
+    const engine::Vec2 place = RestOn(window, target, nth, true);
     engine::Director& director = engine::Director::instance();
-    director.hover(place);
-    PaintFrames(window, 20);
     PressAndRelease(window, place);
     director.touches().unhover();
     EXPECT_TRUE(drive::isOpen(screen)) << screen;
     const std::uint64_t before = engine::text::rasterised();
     window.Shown();
     return engine::text::rasterised() - before;
+  }
+
+  // The window shown, then a third of a second of frames painted with the pointer resting on the
+  // Nth `target` where `rested`, as a hand's comes to rest there before it taps; where it rests.
+  engine::Vec2 RestOn(WindowPixels& window, const std::string& target, int nth, bool rested) {
+    window.Shown();
+    const engine::Vec2 place = drive::findTarget(target, nth).stageBox().center();
+    if (rested) engine::Director::instance().hover(place);
+    PaintFrames(window, 20);
+    return place;
+  }
+
+  // What a screen that a tap opened shows: the window's first picture after the tap, the
+  // screen's texts, the lines the tap logged, and its labels (those that show, or every one).
+  struct OpenedScreen {
+    WindowPixels::Pixels shown;
+    std::set<std::string> texts;
+    std::vector<std::string> lines;
+    std::size_t labels = 0;
+  };
+
+  // Taps `place` and reads the screen `open` finds then. Where the pointer `rested` there first
+  // and a screen was made `ahead`, the one opened must be it, not one made again at the tap.
+  OpenedScreen TapAndRead(WindowPixels& window, engine::Vec2 place, bool rested,
+                          const engine::Node* ahead, const std::function<engine::Node*()>& open,
+                          bool shownLabelsOnly) {
+    OpenedScreen read;
+    DebugLines log;
+    read.lines = log.heard([&] {
+      PressAndRelease(window, place);
+      read.shown = window.Shown();
+    });
+    if (rested) engine::Director::instance().touches().unhover();
+    engine::Node* opened = open();
+    EXPECT_TRUE(opened);
+    if (!opened) return read;
+    if (rested) {
+      EXPECT_EQ(opened, ahead) << "made again in the frame of the tap";
+    }
+    read.texts = ShownTexts(opened);
+    opened->walk([&](engine::Node& node) {
+      read.labels += (!shownLabelsOnly || node.isVisible()) &&
+                     dynamic_cast<engine::Label*>(&node) != nullptr;
+      return true;
+    });
+    return read;
+  }
+
+  // A screen made ahead and opened shows what the same screen made at the tap shows.
+  static void ExpectAlike(const OpenedScreen& atTheTap, const OpenedScreen& madeAhead) {
+    EXPECT_EQ(WindowPixels::Differing(atTheTap.shown, madeAhead.shown), 0);
+    EXPECT_EQ(atTheTap.texts, madeAhead.texts);
+    EXPECT_EQ(atTheTap.lines, madeAhead.lines);
+    EXPECT_EQ(atTheTap.labels, madeAhead.labels) << "what was laid ahead stayed in the screen";
   }
 
   // Runs that many frames, the window painting each and then resting as between frames.
