@@ -88,6 +88,9 @@ void EntityManager::RemoveEntity(Hero* hero, bool deferred) {
   walk_.erase(place);
   departed_.push_back(std::move(heroes_.extract(hero->ID()).mapped()));
   roster_.heroes.erase(hero->ID());
+  // The list goes with the record, into the same flush: any flush before the town's next save
+  // (an action's, or a server's answer) held the record deleted and the list still naming it.
+  SaveList();
   // Its id goes to the next newcomer, whom the view must not start following.
   if (roster_.tracedId == hero->ID()) roster_.tracedId = -1;
 }

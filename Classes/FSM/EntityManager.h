@@ -57,6 +57,8 @@ class EntityManager {
   bool LoadArchive(const std::string& archive);
 
  private:
+  // The list of the adventurers, as the slot keeps it beside their records.
+  void SaveList();
   void RepairTeams();
   void RepairSpecialHeroes();
 

@@ -55,12 +55,16 @@ bool IsOwnKey(std::string_view key) {
 }  // namespace
 
 void EntityManager::Save() {
+  for (const auto& [id, hero] : heroes_) hero->Save();
+  SaveList();
+}
+
+void EntityManager::SaveList() {
   // Written as text at once, as the Json printer would: each Set looks through the members so far.
   std::string text = "{";
   for (const auto& [id, hero] : heroes_) {
     fmt::format_to(std::back_inserter(text), "{}\"{}\":{{\"0\":{}}}", text.size() > 1 ? "," : "",
                    id, id);
-    hero->Save();
   }
   text += '}';
   engine::Log::debug("ids:{}", text);

@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/HeroRoster.h"
 #include "Classes/FSM/TeamRecall.h"
+#include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
 #include "tests/rules/TownFixture.h"
 
@@ -448,6 +451,23 @@ TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
   EXPECT_FALSE(newcomer.IsTracing());
   Reload();
   EXPECT_EQ(registry.Entities().size(), 1u);
+}
+
+// A leaver's record and its place in the list of adventurers go into the same flush: one made
+// before the town's next save, as an action's or a server's answer is, held a list that named an
+// adventurer with no record.
+TEST_F(TownLife, ALeaversRecordAndItsPlaceInTheListGoTogether) {
+  const int stayer = Adventurer().ID();
+  Hero& leaver = Adventurer();
+  const int left = leaver.ID();
+  data.Save();
+  ASSERT_NE(UserData::GetStringValue("ids").find(fmt::format(R"("{}")", left)), std::string::npos);
+
+  registry.RemoveEntity(&leaver, false);
+  const std::string list = UserData::GetStringValue("ids");
+  EXPECT_TRUE(UserData::GetStringValue(Hero::RecordKey(left)).empty());
+  EXPECT_EQ(list.find(fmt::format(R"("{}")", left)), std::string::npos) << list;
+  EXPECT_NE(list.find(fmt::format(R"("{}")", stayer)), std::string::npos) << list;
 }
 
 TEST_F(TownLife, TeamMatesFindEachOtherOnlyWhileTheRegistryHoldsThem) {
