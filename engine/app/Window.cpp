@@ -85,18 +85,19 @@ int whole(float value) {
 // With BRACKENHOLT_FRAME_LOG=FILE, each frame writes a line there: when it began (seconds of the
 // monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
 // u a touch ended, s the scene changed, p a picture was presented, h it was held back for pictures
-// not yet uploaded (with p as well: shown as far as it was painted, the rest still to come), w the game saved (and save=MS, at the line's end, how long its saves took of
-// the frame). tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty
-// set of marks is written "-", and the line goes on with where the frame's time went, in ms:
-// events (and the caller's work before the frame), step, record (the scene written down; none in
-// the tries at a held frame painted on), ready (pictures uploaded for it, make included, and in
-// those tries the painting on between uploads), make (textures made by the renderer), paint,
-// hand (the painted frame handed to the renderer: llvmpipe's threads start on it only once the
-// game's thread has worked through its draw calls there), present, behind (pictures of a covered
-// screen or a pressed button's uploaded while the renderer paints, or after a frame not painted),
-// made=PATH:MB, the largest picture whose texture was made in it, and in a presented frame whose
-// quads are those of the picture before, shift=PX, the farthest any of them moved since: how far
-// motion steps from one picture to the next.
+// not yet uploaded (with p as well: shown as far as it was painted, the rest still to come), w the
+// game saved (and save=MS, at the line's end, how long its saves took of the frame).
+// tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty set of marks is
+// written "-", and the line goes on with where the frame's time went, in ms: events (and the
+// caller's work before the frame), step, record (the scene written down; none in the tries at a
+// held frame painted on), ready (pictures uploaded for it, make included, and in those tries the
+// painting on between uploads), make (textures made by the renderer), paint, hand (the painted
+// frame handed to the renderer: llvmpipe's threads start on it only once the game's thread has
+// worked through its draw calls there), present, behind (pictures of a covered screen or a pressed
+// button's uploaded while the renderer paints, or after a frame not painted), made=PATH:MB, the
+// largest picture whose texture was made in it, and in a presented frame whose quads are those of
+// the picture before, shift=PX, the farthest any of them moved since: how far motion steps from one
+// picture to the next.
 class FrameLog {
  public:
   using Clock = std::chrono::steady_clock;
@@ -798,8 +799,8 @@ bool Window::paintOn() {
   // it uploads for a moment first, which is often enough for the rest: entering the late town, the
   // try after the tap's frame, which was held for the new scene, showed the town in part and then
   // whole in the next, 4 ms later.
-  const auto deadline = std::max(now + kPaintingOnEvery,
-                                 std::min(now + kUploadingHeld, heldSince_ + kHeldAtMost));
+  const auto deadline =
+      std::max(now + kPaintingOnEvery, std::min(now + kUploadingHeld, heldSince_ + kHeldAtMost));
   recording_ = {};
   for (;;) {
     handOn();

@@ -1316,15 +1316,8 @@ int Canvas::beforeLively(int count) const {
   return count;
 }
 
-// A kept picture is painted whole only where it is placed anew, and in part for as long as it is
-// shown there, so a layer made only as a frame is painted whole held nothing: with no frame before
-// it at that place, nothing in it was found to stay. Each box painted again, under a puff of smoke
-// drifting beneath a roof, then sampled the ground and the fields over it afresh. So while the
-// picture holds its last frame and no layer holds, one is made of the commands that stayed since
-// that frame, up to the first picture that changed within the last second; at most once a second,
-// as one that stops holding at once is made again from the ground up.
-bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameIn,
-                         Picture*& spare, const Texture* shifted) {
+bool Canvas::targetMoved(int right, int down, const std::vector<TexelBox>& cameIn, Picture*& spare,
+                         const Texture* shifted) {
   if (!keptPicture_ || !targetHolds_ || paintingOn_) return false;
   const Vec2 by{static_cast<float>(right), static_cast<float>(down)};
   // A clip was cut to the target where it was; moved with it, it is cut to the target again. The
@@ -1504,6 +1497,13 @@ bool Canvas::takeMovedLayer(int width, int height) {
   return true;
 }
 
+// A kept picture is painted whole only where it is placed anew, and in part for as long as it is
+// shown there, so a layer made only as a frame is painted whole held nothing: with no frame before
+// it at that place, nothing in it was found to stay. Each box painted again, under a puff of smoke
+// drifting beneath a roof, then sampled the ground and the fields over it afresh. So while the
+// picture holds its last frame and no layer holds, one is made of the commands that stayed since
+// that frame, up to the first picture that changed within the last second; at most once a second,
+// as one that stops holding at once is made again from the ground up.
 void Canvas::layKeptLayer(int width, int height) {
   constexpr std::uint32_t kLaidAgainAfter = 1000;
   // The target holds nothing yet where it came in as it moved.

@@ -253,12 +253,12 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
   canvas_->begin(area_, {0.f, 0.f, pixels.width, pixels.height});
   branch(*canvas_, unmoved);
   canvas_->liftLively();
-  const int wholeBefore = paints_;
+  const int paintsBefore = paints_;
   if (!paintInto(canvas, *canvas_, *picture_, fresh_, paints_, moved_)) {
     letGo();
     return false;
   }
-  if (paints_ != wholeBefore && !canvas_->paintedInPart()) ++paintedWhole_;
+  if (paints_ != paintsBefore && !canvas_->paintedInPart()) ++paintedWhole_;
   fresh_ = false;
   moved_ = false;
   Texture* shownPicture = picture_.get();

@@ -850,8 +850,8 @@ TEST(KeptPicture, ADraggedBranchShowsInEveryFrameWhatItShowsDrawnAnew) {
         const Pen pen{Transform::place(moves[step]), {255, 255, 255, 255}};
         const KeptPicture::Branch trees = fronted ? front(keptTown) : KeptPicture::Branch{};
         const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
-          EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, at),
-                                   walkers(keptTown, at), trees));
+          EXPECT_TRUE(
+              picture.draw(canvas, pen, land, branch(keptTown, at), walkers(keptTown, at), trees));
         });
         const std::vector<std::uint32_t> drawn = afresh.paint(
             [&](Canvas& canvas) {
@@ -860,8 +860,8 @@ TEST(KeptPicture, ADraggedBranchShowsInEveryFrameWhatItShowsDrawnAnew) {
               if (fronted) front(afreshTown)(canvas, pen);
             },
             true);
-        ASSERT_TRUE(shown == drawn) << "step " << step << ", moved to " << moves[step].x << ", "
-                                    << moves[step].y;
+        ASSERT_TRUE(shown == drawn)
+            << "step " << step << ", moved to " << moves[step].x << ", " << moves[step].y;
       }
       // The view left what the picture held again and again, and it was moved on each time, the
       // front's picture with it.

@@ -1288,8 +1288,9 @@ TEST_F(HeroScreens, TheHeroListMadeAheadIsTheOneOpenedAndShowsTheTownAsAtTheTap)
     }
     EXPECT_FALSE(UITown::Self()->HeroListMadeAhead());
     const std::vector<Hero*> listed = UIHero::Self()->UpdateJobNum(UIHero::kAllClasses);
-    EXPECT_TRUE(std::ranges::any_of(listed, [&](const Hero* hero) { return hero->ID() == newcomer; }))
-        << "the newcomer is missing";
+    EXPECT_TRUE(std::ranges::any_of(listed, [&](const Hero* hero) {
+      return hero->ID() == newcomer;
+    })) << "the newcomer is missing";
     got.listed = listed.size();
     got.selected = UIHero::Selected() ? UIHero::Selected()->ID() : 0;
     got.texts = ShownTexts(UIHero::Self());

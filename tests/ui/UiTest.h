@@ -150,8 +150,8 @@ class UiTest : public ::testing::Test {
     }
     read.texts = ShownTexts(opened);
     opened->walk([&](engine::Node& node) {
-      read.labels += (!shownLabelsOnly || node.isVisible()) &&
-                     dynamic_cast<engine::Label*>(&node) != nullptr;
+      read.labels +=
+          (!shownLabelsOnly || node.isVisible()) && dynamic_cast<engine::Label*>(&node) != nullptr;
       return true;
     });
     return read;
