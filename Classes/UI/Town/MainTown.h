@@ -58,6 +58,7 @@ class MainTown final : public Screen<MainTown> {
   void MakeRoomAhead(int building);
   // The room made so, until a door opens or the pointer leaves; null before.
   const Node* RoomMadeAhead() const { return roomAhead_.get(); }
+  const engine::KeptPicture& MapPicture() const { return mapPicture_; }
   void OpenBuilding(int building, Event) { Enter(building); }
   void OnBtn00(Sender, Event);
   void OnBtn01(Sender, Event);
