@@ -838,13 +838,18 @@ TEST(KeptPicture, ADraggedBranchShowsInEveryFrameWhatItShowsDrawnAnew) {
     };
   };
   onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
-    // With the front kept in a picture of its own over the first, and without one.
-    for (const bool fronted : {false, true}) {
+    // With the front kept in a picture of its own over the first, and without one; with the
+    // window holding still what moved by less than half a pixel, as the game's does, and the
+    // picture's canvas with it, and without.
+    for (const auto& [fronted, holdStill] :
+         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
       SCOPED_TRACE(fronted ? "with a front" : "without a front");
+      SCOPED_TRACE(holdStill ? "held still" : "not held still");
       Town keptTown, afreshTown;
       KeptPicture picture;
       // As the game's window draws: pictures drawn texel for pixel sampled nearest.
       kept.sizedCopies = afresh.sizedCopies = true;
+      kept.canvas->setHoldStill(holdStill);
       for (std::size_t step = 0; step < moves.size(); ++step) {
         const int at = static_cast<int>(step);
         const Pen pen{Transform::place(moves[step]), {255, 255, 255, 255}};

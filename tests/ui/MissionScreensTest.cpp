@@ -1108,9 +1108,13 @@ TEST_F(MissionScreens, TheDraggedMapShowsInEveryFrameThePixelsOfItPaintedAfresh)
       {"diagonally", {-6, -6}, 3},
       {"against the bottom edge", {0, 120}, 4},
       {"against the top edge", {0, -120}, 4},
+      {"from the top edge to the bottom one, in whole steps", {0, 6}, 55},
+      {"back up to the top edge, in whole steps", {0, -6}, 55},
       {"far left", {-90, 0}, 8},
       {"to the right edge", {-200, 0}, 6},
       {"right, in small steps", {1, 0}, 4},
+      {"far right, from the right edge", {30, 0}, 25},
+      {"back to the right edge", {-200, 0}, 4},
       {"held still", {0, 0}, 10},
   };
   Vec2 finger{700, 300};
