@@ -1220,7 +1220,10 @@ TEST_F(HeroScreens, TheDraggedListShowsInEveryFrameThePixelsOfItPaintedAfresh) {
     for (int i = 0; i < 10; ++i) frame("let go");
   };
   // Within its ends, rows coming in at the bottom and going at the top, and back.
-  drag({{"down the list", 6, 30}, {"back up", -6, 12}, {"down in long steps", 24, 6}});
+  drag({{"down the list", 6, 30},
+        {"back up", -6, 12},
+        {"down in long steps", 24, 6},
+        {"down in longer steps", 60, 3}});
   EXPECT_GT(through, 40);
   // Placed anew only where the view left what it held.
   EXPECT_LT(paintedWhole, 5);

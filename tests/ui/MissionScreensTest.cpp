@@ -1130,7 +1130,10 @@ TEST_F(MissionScreens, TheDraggedMapShowsInEveryFrameThePixelsOfItPaintedAfresh)
   engine::Director::instance().touches().end(finger);
   frame("let go");
   EXPECT_GT(through, 40);
-  EXPECT_LT(map->MapPicture().paintedWhole(), 10);
+  // Painted whole as it is first taken and at an edge, and else moved on: the band that comes in
+  // down the left as the map is dragged right, left unpainted, shows no wrong pixel here, but the
+  // picture's canvas then paints the moved-on picture whole.
+  EXPECT_LE(map->MapPicture().paintedWhole(), 4);
   // Once the hand has rested a while the map is drawn as ever, and its picture goes.
   for (int i = 0; i < 200; ++i) frame("resting");
   EXPECT_FALSE(map->MapPicture().holds());

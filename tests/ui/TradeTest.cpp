@@ -584,13 +584,19 @@ TEST_F(Trading, TheDraggedLogShowsInEveryFrameThePixelsOfItPaintedAfresh) {
 
   WindowPixels window;
   ASSERT_TRUE(window.ready());
-  int through = 0, paintedWhole = 0;
+  // Whole paints are counted over every picture the log keeps as it is dragged, let go of at the
+  // drag's ends and taken again.
+  int through = 0, paintedWhole = 0, wholeOfThisPicture = 0;
   const auto frame = [&](const char* what) {
     driver->frame();
     const WindowPixels::Pixels shown = window.Shown();
     if (const engine::KeptPicture* picture = log->keptPicture(); picture && picture->holds()) {
       ++through;
-      paintedWhole = picture->paintedWhole();
+      if (picture->paintedWhole() < wholeOfThisPicture) wholeOfThisPicture = 0;
+      paintedWhole += picture->paintedWhole() - wholeOfThisPicture;
+      wholeOfThisPicture = picture->paintedWhole();
+    } else {
+      wholeOfThisPicture = 0;
     }
     EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), log->stageBox()), 0)
         << what << ", the log at " << log->offset().y;
@@ -612,8 +618,11 @@ TEST_F(Trading, TheDraggedLogShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       },
       frame);
   EXPECT_GT(through, 60);
-  // Placed anew only where the view left what it held.
-  EXPECT_LT(paintedWhole, 8);
+  // Placed anew only where the view left what it held: as it is first taken and again past the
+  // top. What comes in as the log moves on is new pieces of its text, which the picture's canvas
+  // paints of its own accord, so a band that came in left unpainted shows no wrong pixel here;
+  // the canvas paints the picture whole instead, in most of the frames it moves on.
+  EXPECT_LE(paintedWhole, 3);
 }
 
 // With nothing to list, a screen shows its empty slots and says nothing that it would not say with
