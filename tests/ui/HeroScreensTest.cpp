@@ -1223,7 +1223,8 @@ TEST_F(HeroScreens, TheDraggedListShowsInEveryFrameThePixelsOfItPaintedAfresh) {
   drag({{"down the list", 6, 30},
         {"back up", -6, 12},
         {"down in long steps", 24, 6},
-        {"down in longer steps", 60, 3}});
+        {"down in longer steps", 60, 3},
+        {"back up in longer steps", -60, 3}});
   EXPECT_GT(through, 40);
   // Placed anew only where the view left what it held.
   EXPECT_LT(paintedWhole, 5);
