@@ -1241,9 +1241,8 @@ int Canvas::layFromKept(int commands, int width, int height) {
       return false;
     }
     for (int vertex = 0; vertex < ours.vertexCount; ++vertex) {
-      const Vertex& one = frame_.vertices[static_cast<std::size_t>(ours.firstVertex + vertex)];
-      const Vertex& other =
-          theirs.vertices[static_cast<std::size_t>(keptCommand.firstVertex + vertex)];
+      const Vertex& one = frame_.vertices[ours.firstVertex + vertex];
+      const Vertex& other = theirs.vertices[keptCommand.firstVertex + vertex];
       if (!shift) {
         const Vec2 by{one.position.x - other.position.x, one.position.y - other.position.y};
         if (by.x != std::floor(by.x) || by.y != std::floor(by.y)) return false;
@@ -1252,6 +1251,7 @@ int Canvas::layFromKept(int commands, int width, int height) {
       if (one.position.x != other.position.x + shift->x ||
           one.position.y != other.position.y + shift->y ||
           std::memcmp(&one.color, &other.color, sizeof one.color) != 0 ||
+          // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit is what is meant.
           std::memcmp(&one.uv, &other.uv, sizeof one.uv) != 0) {
         return false;
       }
@@ -3430,6 +3430,7 @@ bool Canvas::CellAnswers::answers(std::uint64_t serialOf, int reductionOf,
                                   const std::array<float, 16>& cornersOf) const {
   return askedIn != 0 && serial == serialOf && reduction == reductionOf && clip == clipOf &&
          columns == columnsOf && rows == rowsOf &&
+         // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit is what is meant.
          std::memcmp(corners.data(), cornersOf.data(), sizeof corners) == 0;
 }
 

@@ -87,7 +87,7 @@ void MainTown::Entered() {
   setUpdates(true);
   for (const auto& [building, site] : sites_) {
     std::string screen = ScreenBehindDoor(building);
-    site.button->setOnHover([this, building, screen = std::move(screen)] {
+    site.button->setOnHover([this, building = building, screen = std::move(screen)] {
       if (!screen.empty()) engine::readyLayoutAhead(screen);
       MakeRoomAhead(building);
     });
