@@ -16,10 +16,11 @@ class DraggedTown : public UiTest {};
 // diagonally, far enough that the map's kept picture moves on with the view again and again, and
 // against each of the land's four edges: each frame the window paints over the one before has the
 // pixels of the same frame painted afresh, with the walkers crossing what comes in and passing
-// behind the trees and the gate. What moves in the town by itself but the walkers (the clouds,
-// the smoke, the bubbles over the buildings, the gate's pennant, the workshop's sails) is hidden:
-// the window holds a turn or drift of under half a pixel where it was, which a frame painted
-// afresh does not, and the pennant differs so with the map at rest.
+// behind the trees and the gate. What moves in the town by itself but the walkers is hidden: the
+// clouds, the bubbles over the buildings and the gate's pennant differ from a frame painted afresh
+// even with the map at rest, as a window holds a drift or turn of under half a pixel where it was;
+// the smoke goes with them; and the workshop's turning sails differ by a step of colour in a few
+// scattered pixels once the map has been dragged, though not at rest before: a fault of its own.
 TEST_F(DraggedTown, ShowsInEveryFrameThePixelsOfItPaintedAfresh) {
   Start({.town = drive::Driver::Town::Late});
   Play("wait 30");
