@@ -68,8 +68,6 @@ TEST_F(DraggedTown, ShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       {"back diagonally, in small steps", {3, 3}, 20},
       {"held still", {0, 0}, 10},
   };
-  // The window's first pictures, as a window shows the town before a hand takes it.
-  PaintFrames(window, 10);
   Vec2 finger = engine::kStageSize.center();
   engine::Director::instance().touchBegan(finger);
   frame("pressed");

@@ -13,6 +13,7 @@
 #include "engine/layout/LayoutRoot.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/PosePictures.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
@@ -32,9 +33,13 @@ class UiTest : public ::testing::Test {
     Stop();
     if (!options.time) options.time = kStartTime;
     // As in a process of its own: the pictures and figures an earlier launch read are not there
-    // yet, for a test that sees what is read ahead.
+    // yet, for a test that sees what is read ahead; and the figures' poses are drawn as pictures
+    // from the first frame, not left asleep by a screen an earlier test closed over the town, which
+    // would have a window's first frame draw the walkers' parts and a fresh paint of that frame,
+    // made after the window's woke them, draw their poses' pictures.
     engine::TextureCache::instance().forget();
     engine::SkeletonData::forget();
+    engine::PosePictures::instance().clear();
     driver.emplace(std::move(options));
   }
 
