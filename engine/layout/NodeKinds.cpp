@@ -159,6 +159,7 @@ void configure(ScrollView& view, Attributes& in, Size parent) {
   view.setClips(in.flag("clip").value_or(true));
   if (!in.flag("bar").value_or(true)) view.setScrollBarOpacity(0);
   view.setGround(in.color("ground"));
+  view.setRowsApart(in.flag("rows-apart").value_or(false));
   view.setContentSize(in.size("content", parent).value_or(view.size()));
   view.scrollToStart();
   if (const auto text = in.text("empty")) {

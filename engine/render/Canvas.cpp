@@ -347,6 +347,13 @@ void Canvas::holdStillQuads() {
 
 // Opaque pictures and colours at full strength hide what is behind them, and are copied rather
 // than blended, which leaves the same pixels for less work.
+int overBlendMode() {
+  static const int mode = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return mode;
+}
+
 bool Canvas::coversWhatIsBehind(const Command& command, const Vertex* vertices,
                                 std::size_t count) const {
   if (command.batch.texture && !command.batch.texture->opaque()) return false;
@@ -1627,7 +1634,7 @@ bool Canvas::makeLayer(int commands) {
   // Back to the target after, which is not the window's own where a KeptPicture paints.
   Picture* target = device_->target();
   if (device_->setTarget(layer_) != 0) return false;
-  device_->setDrawColor(red, green, blue, 255);
+  device_->setDrawColor(red, green, blue, clearSeeThrough_ ? 0 : 255);
   device_->setDrawBlend(SDL_BLENDMODE_NONE);
   const int copied = layFromKept(commands, width, height);
   layerCopiedFromKept_ = copied > 0;
@@ -1893,7 +1900,8 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
     }
     Picture* texture = batch.texture ? batch.texture->upload(device_, batch.reduction) : nullptr;
     if (!texture && batch.texture) continue;
-    const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
+    const auto mode = batch.blend == Blend::Over  ? static_cast<SDL_BlendMode>(overBlendMode())
+                      : batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
                       : coversWhatIsBehind(command, shown_.data(), shown_.size())
                           ? SDL_BLENDMODE_NONE
                           : SDL_BLENDMODE_BLEND;
@@ -3001,7 +3009,7 @@ void Canvas::clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std:
                       static_cast<int>(box.right - box.left),
                       static_cast<int>(box.bottom - box.top)};
   device_->setClip(&rect);
-  device_->setDrawColor(red, green, blue, 255);
+  device_->setDrawColor(red, green, blue, clearSeeThrough_ ? 0 : 255);
   device_->setDrawBlend(SDL_BLENDMODE_NONE);
   device_->fillRect(&rect);
   pixelsCleared_ += box.area();

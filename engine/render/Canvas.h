@@ -18,7 +18,13 @@
 
 namespace engine {
 
-enum class Blend { Normal, Add };
+// Over: a picture whose colours are already multiplied by its alpha, as a kept picture of rows
+// painted on nothing is, laid over what lies beneath it.
+enum class Blend { Normal, Add, Over };
+
+// The renderer's blend mode for Blend::Over: the source as it is, and what lies beneath by what of
+// it the source leaves uncovered.
+int overBlendMode();
 
 // Where and how a node draws: its points to the stage, and the colour that everything it draws is
 // multiplied by.
@@ -169,6 +175,9 @@ class Canvas {
   // where the target does not hold the frame painted last.
   bool targetMoved(int right, int down, const std::vector<TexelBox>& cameIn, Picture*& spare,
                    const Texture* shifted = nullptr);
+  // For such a canvas whose picture holds rows on nothing, see-through where none is: what it
+  // clears, it clears to nothing at all, where otherwise it clears to an opaque colour.
+  void clearSeeThrough(bool seeThrough) { clearSeeThrough_ = seeThrough; }
   // For a canvas that paints a picture within another canvas's frame, begun and ended while that
   // frame is written down (a walker's pose): its end leaves the walk over every picture up, for
   // what has been idle long enough to let go, to that frame's end.
@@ -657,6 +666,7 @@ class Canvas {
   bool holdStill_ = false;
   bool everyFrame_ = false;
   bool keptPicture_ = false;
+  bool clearSeeThrough_ = false;
   bool withinAFrame_ = false;
   // A kept picture's: when each of its pictures, by serial, last changed from one frame to the
   // next; the quads of the frame written down last, by serial and hash, and where it lay; the

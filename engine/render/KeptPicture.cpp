@@ -69,6 +69,7 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
         texture, Size(static_cast<float>(width), static_cast<float>(height)));
     canvas_ = std::make_unique<Canvas>(device);
     canvas_->paintIntoKeptPicture();
+    canvas_->clearSeeThrough(seeThrough_);
   }
   // Whatever the picture held, it is painted whole for its new place.
   canvas_->targetLost();
@@ -198,6 +199,8 @@ bool KeptPicture::paintInto(Canvas& window, Canvas& kept, Texture& picture, bool
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
   device->drawColor(&red, &green, &blue, &alpha);
   if (device->setTarget(picture.upload(device, 0)) != 0) return false;
+  // What the picture's canvas clears to where it paints anew: nothing, for a see-through picture.
+  if (seeThrough_) device->setDrawColor(0, 0, 0, 0);
   kept.paint();
   ++paints;
   device->setTarget(target);
@@ -252,7 +255,8 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
   const Size pixels = picture_->pixelSize();
   canvas_->begin(area_, {0.f, 0.f, pixels.width, pixels.height});
   branch(*canvas_, unmoved);
-  canvas_->liftLively();
+  // A lively quad drawn over a see-through picture in the window would round otherwise than in it.
+  if (!seeThrough_) canvas_->liftLively();
   const int paintsBefore = paints_;
   if (!paintInto(canvas, *canvas_, *picture_, fresh_, paints_, moved_)) {
     letGo();
@@ -302,7 +306,8 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
     }
   }
   const Rect shown{area_.origin + move, area_.size};
-  canvas.draw(*shownPicture, {Transform{}, pen.tint, Blend::Normal}, shown);
+  canvas.draw(*shownPicture,
+              {Transform{}, pen.tint, seeThrough_ ? Blend::Over : Blend::Normal}, shown);
   const int from = canvas.commandsSoFar();
   canvas.drawLifted(*canvas_, {shown.left(), shown.top()});
   if (movers) movers(canvas, pen);

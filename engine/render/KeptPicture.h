@@ -40,6 +40,10 @@ class KeptPicture {
   void layStillIn(Canvas& window) const {
     if (canvas_) window.layStillAfter(*canvas_);
   }
+  // For a branch painted on nothing, as a list's rows: the picture holds the rows alone,
+  // see-through where none is, and is laid over what the window drew beneath it. Set before the
+  // first draw.
+  void setSeeThrough(bool seeThrough) { seeThrough_ = seeThrough; }
   // Lets go of the picture and of what painted it.
   void letGo();
   ~KeptPicture() { letGo(); }
@@ -95,6 +99,7 @@ class KeptPicture {
   bool fresh_ = false;
   // Moved on, and not painted where its pixels came in yet.
   bool moved_ = false;
+  bool seeThrough_ = false;
   int paintedWhole_ = 0;
   int movesOn_ = 0;
   int frontMovesOn_ = 0;

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ struct SoftDevice::Held final : Picture {
 namespace {
 
 soft::Blend blendOf(int mode) {
+  if (mode == overBlendMode()) return soft::Blend::Over;
   switch (mode) {
     case SDL_BLENDMODE_BLEND: return soft::Blend::Blend;
     case SDL_BLENDMODE_ADD: return soft::Blend::Add;
@@ -78,7 +80,8 @@ soft::Blend blendOf(int mode) {
 }
 
 bool knownBlend(int mode) {
-  return mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD;
+  return mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD ||
+         mode == overBlendMode();
 }
 
 soft::Clip intersect(const soft::Clip& one, const soft::Clip& other) {

@@ -52,9 +52,16 @@ void ScrollView::setGround(std::optional<Color> ground) {
   if (!ground_) picture_.reset();
 }
 
+void ScrollView::setRowsApart(bool apart) {
+  rowsApart_ = apart;
+  picture_.reset();
+  freshPicture_.reset();
+}
+
 void ScrollView::onExit() {
   held_ = dragging_ = false;
   picture_.reset();
+  freshPicture_.reset();
 }
 
 void ScrollView::setEmptyNotice(Node* notice) {
@@ -107,7 +114,10 @@ Vec2 ScrollView::clampOffset(Vec2 wanted) const {
 void ScrollView::setOffset(Vec2 offset, bool animated) {
   velocity_ = {};
   goal_ = animated ? std::optional(offset) : std::nullopt;
-  if (!animated) moveTo(offset);
+  if (!animated) {
+    eased_.reset();
+    moveTo(offset);
+  }
 }
 
 void ScrollView::reveal(const Node& node) {
@@ -134,6 +144,7 @@ bool ScrollView::grab(const Touch& touch) {
   dragging_ = false;
   velocity_ = draggedThisFrame_ = {};
   goal_.reset();
+  eased_.reset();
   settle();
   return true;
 }
@@ -182,10 +193,23 @@ void ScrollView::update(float dt) {
   if (held_) {
     if (dt > 0.f) velocity_ = (velocity_ + std::exchange(draggedThisFrame_, {}) / dt) / 2;
   } else if (goal_) {
+    // The ease runs on between pixels as ever, and the content is shown at the whole pixel nearest
+    // to where it has come, half a pixel from it at most, so that a frame moves the rows' picture
+    // by whole pixels rather than painting them all again; the end is the goal itself.
+    sinceDragged_ = 0.f;
     const Vec2 goal = *goal_;
-    const Vec2 next = goal + (offset() - goal) * std::exp(-kEasing * dt);
+    const Vec2 next = goal + (eased_.value_or(offset()) - goal) * std::exp(-kEasing * dt);
     if (next.distanceTo(goal) < 0.5f) goal_.reset();
-    moveTo(goal_ ? next : goal);
+    if (!goal_) {
+      eased_.reset();
+      moveTo(goal);
+    } else {
+      eased_ = next;
+      const auto whole = [this](float at) {
+        return std::round(at / pointsPerPixel_) * pointsPerPixel_;
+      };
+      moveTo({whole(next.x), whole(next.y)});
+    }
   } else if (velocity_.length() > kSlowestGlide) {
     velocity_ = velocity_ * std::exp(-kFriction * dt);
     moveTo(clampOffset(offset() + velocity_ * dt));
@@ -195,6 +219,9 @@ void ScrollView::update(float dt) {
 }
 
 void ScrollView::drawBranch(Canvas& canvas, const Pen& pen) {
+  if (const float scale = std::abs(pen.transform.a) * canvas.pixelsPerPoint(); scale > 0.f) {
+    pointsPerPixel_ = 1.f / scale;
+  }
   if (clips_) canvas.pushClip(pen.transform.apply(bounds()));
   if (!drawnThroughPicture(canvas, pen)) {
     // Painted again whole when next wanted: the quads it would lift out of itself as lively are
@@ -212,22 +239,43 @@ void ScrollView::drawBranch(Canvas& canvas, const Pen& pen) {
 // it by parts of a pixel, which would have the picture painted whole in each frame, and between
 // pixels a text set on the screen's pixels may round to another pixel in the picture than in the
 // window. There it is drawn as ever.
+//
+// A list whose rows are kept apart from what lies beneath them is drawn through their picture
+// wherever it can be, at rest too: drawn as ever, its rows would round otherwise where they are
+// see-through than laid over the backdrop from their picture.
 bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
   const Node& content = *container_;
   const Pen placed{pen.transform * content.toParent(), pen.tint};
-  const bool wanted = ground_ && clips_ && canvas.holdsStill() && (dragging_ || !held_) &&
-                      sinceDragged_ < kDrawnThroughPictureFor && content.isVisible() &&
+  const bool apart = rowsApart_ && !ground_;
+  const bool moved = canvas.holdsStill() && (dragging_ || !held_) &&
+                     sinceDragged_ < kDrawnThroughPictureFor;
+  const bool wanted = ((ground_ && moved) || apart) && clips_ && content.isVisible() &&
                       content.fade() >= 1.f && !content.hasActions() &&
                       (!emptyNotice_ || !emptyNotice_->isVisible());
   if (!wanted) return false;
   const Vec2 corner{placed.transform.tx, placed.transform.ty};
   if (canvas.snap(corner) != corner) return false;
+  container_->arrange();
+  const Rect held{{}, content.size()};
+  if (apart) {
+    const auto rows = [&](Canvas& into, const Pen& unmoved) {
+      for (Node* row : container_->children()) row->render(into, unmoved);
+    };
+    std::unique_ptr<KeptPicture>& picture = canvas.holdsStill() ? picture_ : freshPicture_;
+    if (!picture) {
+      picture = std::make_unique<KeptPicture>();
+      picture->setSeeThrough(true);
+    }
+    // A screenshot's picture is painted whole, and so is the window's while a finger rests on a
+    // row before it drags: the row it went down on dips by parts of a pixel, which the picture
+    // moved later by whole pixels would round otherwise than painted there.
+    if (!canvas.holdsStill() || (held_ && !dragging_)) picture->letGo();
+    return picture->draw(canvas, placed, held, rows);
+  }
   if (!picture_) picture_ = std::make_unique<KeptPicture>();
   const Color ground = *ground_;
-  container_->arrange();
   // The ground under all that the picture may hold: the content and the view, in the content's
   // points.
-  const Rect held{{}, content.size()};
   const Vec2 seen = Vec2{} - content.position();
   const Vec2 low{std::min(0.f, seen.x), std::min(0.f, seen.y)};
   const Vec2 high{std::max(held.right(), seen.x + size().width),

@@ -33,6 +33,13 @@ class ScrollView : public Node {
   // where drawn as ever each frame painted every row again and weighed each of its pictures.
   void setGround(std::optional<Color> ground);
   std::optional<Color> ground() const { return ground_; }
+  // For a list that lies over art, where no one colour is beneath it: its rows are kept in a
+  // picture of their own, see-through where no row is, and laid over what the window drew beneath
+  // them, at rest and while a hand drags them, so that a frame that moves them copies the picture
+  // moved by whole pixels and paints into it only the rows that come or change. A screenshot's
+  // frame paints such a picture afresh, as the one kept would be painted whole.
+  void setRowsApart(bool apart);
+  bool rowsApart() const { return rowsApart_; }
   // The picture kept of the content while dragged, or null; for the tests.
   const KeptPicture* keptPicture() const { return picture_.get(); }
   // Shown in the window while the content has no children.
@@ -105,7 +112,15 @@ class ScrollView : public Node {
   std::optional<Vec2> goal_;
 
   std::optional<Color> ground_;
+  bool rowsApart_ = false;
   std::unique_ptr<KeptPicture> picture_;
+  // The rows' picture that a canvas which holds nothing still, a screenshot's, draws through,
+  // painted whole each time.
+  std::unique_ptr<KeptPicture> freshPicture_;
+  // Where an eased move would have the content, between whole pixels, of which the content is
+  // shown at the nearest whole pixel; and how many points make a pixel, as last drawn.
+  std::optional<Vec2> eased_;
+  float pointsPerPixel_ = 1.f;
   // Since a hand last moved the content (long since, at first).
   float sinceDragged_ = 1e9f;
 };

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/Canvas.h"
 #include "engine/render/soft/Raster.h"
 #include "tests/support/OffscreenOpenGL.h"
 
@@ -144,6 +145,7 @@ SDL_BlendMode sdlMode(Blend blend) {
     case Blend::None: return SDL_BLENDMODE_NONE;
     case Blend::Blend: return SDL_BLENDMODE_BLEND;
     case Blend::Add: return SDL_BLENDMODE_ADD;
+    case Blend::Over: return static_cast<SDL_BlendMode>(engine::overBlendMode());
   }
   return SDL_BLENDMODE_NONE;
 }
@@ -196,6 +198,8 @@ TEST(Raster, DrawsWhatOpenGLDraws) {
       {"opaque, texel for pixel, linear", rectangle(50, 3, 50 + w, 3 + h), kQuad, Opaque, Blend::Blend, Filter::Linear, {}, 0},
       {"half see-through, texel for pixel", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
       {"half see-through, added", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::Add, Filter::Nearest, {}, 1},
+      {"half see-through, laid over as multiplied by its alpha", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::Over, Filter::Nearest, {}, 1},
+      {"tinted, laid over as multiplied by its alpha", rectangle(7, 9, 7 + w, 9 + h, 0, 0, 1, 1, tintedHalf), kQuad, Mixed, Blend::Over, Filter::Nearest, {}, 1},
       {"half see-through, unblended", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::None, Filter::Nearest, {}, 0},
       {"part of a picture, flipped", rectangle(20, 30, 40, 50, 0.75f, 0.5f, 0.25f, 0.f), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
       {"upside down, texel for pixel", rectangle(7, 9, 7 + w, 9 + h, 0, 1, 1, 0), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},

@@ -7,17 +7,31 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/OrderRules.h"
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Data/Shelves.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Game_State/State_Church.h"
+#include "Classes/FSM/Game_State/State_Hotel.h"
+#include "Classes/FSM/Game_State/State_Plaza.h"
 #include "Classes/FSM/Rewards.h"
 #include "Classes/UI/Achievement/UIAchievement.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/NewShop/UIShop.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
 #include "Classes/UI/Privacy/UIPrivacyStep1.h"
 #include "Classes/UI/Profit/UIProfit2.h"
 #include "Classes/UI/Profit/UIProfit3.h"
+#include "Classes/UI/Scene/UIChurchList.h"
+#include "Classes/UI/Scene/UIHotelList.h"
+#include "Classes/UI/Scene/UILog.h"
+#include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Task/UITask.h"
+#include "Classes/UI/Town/MainTown.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/ui/ListDrag.h"
@@ -28,6 +42,11 @@ namespace {
 
 // Materials bought and sold, as opposed to those found or made.
 constexpr int kOrdinaryMaterial = 1;
+// How far a list's rows laid over art from a picture of their own may round from the same rows
+// blended over it one by one, in steps of a channel.
+constexpr int kRoundingSteps = 2;
+// The scroll bar's width at a list's right edge.
+constexpr float kScrollBar = 5;
 
 class DraggedLists : public UiTest {
  public:
@@ -35,6 +54,17 @@ class DraggedLists : public UiTest {
   using UiTest::Play;
   EntityManager& registry = EntityManager::Instance();
   using UiTest::data;
+
+  void Enter(int building) {
+    MainTown::Self()->OpenBuilding(building, Event::UpInside);
+    driver->frame();
+  }
+  // Every adventurer of the town, each told by `put` where to be, with no team out.
+  void PutEveryone(const std::function<void(Hero&)>& put) {
+    Dispatch::RecallAll();
+    data.hotelGuests.clear();
+    for (const auto& [id, hero] : registry.Entities()) put(*hero);
+  }
 };
 
 void OrderEveryOrdinaryMaterial(DraggedLists& test) {
@@ -63,12 +93,14 @@ Node* ShownRowPicture(engine::ScrollView& list) {
   return found;
 }
 
-// Each list lies on the plain inside of its panel and names that colour as its ground, and a hand
-// that drags it down and back, in long steps and past both of its ends while a row of it changes,
-// moves the picture kept of it: each frame the window paints over the one before has, where the
-// list shows, the pixels of the same frame painted afresh, the picture carried from frame to frame.
-// First the list is hidden, and every pixel of its box must be its ground: a list laid over the
-// panel's edge or over art would hide them under its picture.
+// Each list lies on the plain inside of its panel and names that colour as its ground, or lies over
+// art and keeps its rows apart in a picture of their own; and a hand that drags it down and back, in
+// long steps and past both of its ends while a row of it changes, and then a wheel each way, moves
+// the picture kept of it: each frame the window paints over the one before has, where the list
+// shows, the pixels of the same frame painted afresh, the picture carried from frame to frame.
+// First a list with a ground is hidden, and every pixel of its box must be its ground: a list laid
+// over the panel's edge or over art would hide them under its picture. A list over art is drawn at
+// rest with its rows apart and as ever, which may differ by rounding alone.
 TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
   const struct List {
     const char* screen;
@@ -160,9 +192,95 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
          return UIPrivacyStep1::Self();
        },
        "mContainer"},
+      // The lists that lie over art: a building's log, over the frame's painted inside.
+      {"UILog",
+       [](DraggedLists& test) -> Node* {
+         for (int i = 1; i <= 60; ++i) {
+           test.data.AddLog(MainTown::kChurch, "entry " + std::to_string(i) + ".");
+         }
+         test.Enter(MainTown::kChurch);
+         test.Play("tap UIChurch.OnBtn1\nwait 0.5");
+         return UILog::Self();
+       },
+       "mContainer"},
+      // The church's dead, the hotel's guests and the square's teams, over the same.
+      {"UIChurchList",
+       [](DraggedLists& test) -> Node* {
+         test.PutEveryone([](Hero& hero) {
+           hero.churchTime = 89;
+           hero.GetFSM()->ChangeState(InChurch::Instance());
+         });
+         test.Enter(MainTown::kChurch);
+         test.Play("tap UIChurch.OnBtn0\nwait 0.5");
+         return UIChurchList::Self();
+       },
+       "mContainer"},
+      {"UIHotelList",
+       [](DraggedLists& test) -> Node* {
+         test.PutEveryone([](Hero& hero) {
+           hero.waitTime = 89;
+           hero.GetFSM()->ChangeState(InHotel_AddFatigue::Instance());
+         });
+         test.Enter(BuildingId::kHotel);
+         test.Play("tap UIHotel.OnHeroList\nwait 0.5");
+         return UIHotelList::Self();
+       },
+       "mContainer"},
+      {"UIPlazaList",
+       [](DraggedLists& test) -> Node* {
+         test.PutEveryone([](Hero& hero) {
+           hero.leaderId = hero.ID();
+           hero.ChangeLocation(location_type::Plaza);
+         });
+         test.Enter(BuildingId::kPlaza);
+         test.Play("tap UIPlaza.OnTeamList\nwait 0.5");
+         return UIPlazaList::Self();
+       },
+       "mContainer"},
+      // The shop's shelves and the warehouse, over the rack.
+      {"UIShop",
+       [](DraggedLists& test) -> Node* {
+         constexpr int kSeller = 9001;
+         int listed = 0;
+         for (const auto& [id, item] : itemConfigMgr::Instance()) {
+           if (++listed > 60) break;
+           Shelf::AddShelfItem(kSeller, id, 1000);
+         }
+         test.Play("open UIShop\nwait 0.5");
+         return UIShop::Self();
+       },
+       "mContainer"},
+      {"UIHouseBag",
+       [](DraggedLists& test) -> Node* {
+         test.data.worldBag.clear();
+         int kept = 0;
+         for (const auto& [id, item] : itemConfigMgr::Instance()) {
+           if (++kept > 120) break;
+           test.data.worldBag[id] = 1;
+         }
+         test.Play("open UIHouseBag\nwait 0.5");
+         return UIHouseBag::Self();
+       },
+       nullptr},
+      // The missions on the board beside the world map.
+      {"UIMisson",
+       [](DraggedLists& test) -> Node* {
+         test.data.missionList.clear();
+         for (const auto& [id, mission] : missonConfigMgr::Instance()) {
+           if (test.data.missionList.size() == DataManager::missionSlotCount) break;
+           if (!DataManager::IsFuBenMap(id)) {
+             test.data.missionList.push_back({id, MissionState::kOffered});
+           }
+         }
+         test.Play("tap UITownBottomMenuNew.OnBattleMap\nwait 0.5");
+         UIMisson::Self()->SlideList(false);
+         test.Play("wait 0.5");
+         return UIMisson::Self();
+       },
+       "mContainer"},
   };
   for (const List& row : lists) {
-    SCOPED_TRACE(std::string(row.screen) + " " + row.member);
+    SCOPED_TRACE(std::string(row.screen) + " " + (row.member ? row.member : "its list"));
     Start();
     Node* screen = row.open(*this);
     ASSERT_TRUE(screen);
@@ -170,36 +288,63 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       if (dynamic_cast<UITouchEffectLayer*>(&node)) node.setVisible(false);
       return true;
     });
-    auto* list = screen->find<engine::ScrollView>(row.member);
+    // A list made in code has no name: the screen's list whose rows lie over art.
+    engine::ScrollView* list = row.member ? screen->find<engine::ScrollView>(row.member) : nullptr;
+    if (!row.member) {
+      screen->walk([&](Node& node) {
+        auto* each = dynamic_cast<engine::ScrollView*>(&node);
+        if (!list && each && each->rowsApart()) list = each;
+        return !list;
+      });
+    }
     ASSERT_TRUE(list);
-    ASSERT_TRUE(list->ground());
+    ASSERT_TRUE(list->ground() || list->rowsApart());
     // Rows enough to come into view and leave it.
     ASSERT_GT(list->contentSize().height, list->size().height + 100);
 
     WindowPixels window;
     ASSERT_TRUE(window.ready());
-    list->setVisible(false);
-    driver->frame();
-    const WindowPixels::Pixels beneath = window.Afresh();
     const Rect box = list->stageBox();
-    const engine::Color ground = *list->ground();
-    // As the window's pixels are read: red in the low byte, alpha cut off.
-    const std::uint32_t groundPixel = std::uint32_t{ground.b} << 16 | ground.g << 8 | ground.r;
-    WindowPixels::Pixels plain(beneath.size(), groundPixel);
-    const long offGround = WindowPixels::Differing(beneath, plain, box);
-    EXPECT_EQ(offGround, 0) << "pixels beneath the list not its ground";
-    list->setVisible(true);
+    if (list->ground()) {
+      list->setVisible(false);
+      driver->frame();
+      const WindowPixels::Pixels beneath = window.Afresh();
+      const engine::Color ground = *list->ground();
+      // As the window's pixels are read: red in the low byte, alpha cut off.
+      const std::uint32_t groundPixel = std::uint32_t{ground.b} << 16 | ground.g << 8 | ground.r;
+      WindowPixels::Pixels plain(beneath.size(), groundPixel);
+      const long offGround = WindowPixels::Differing(beneath, plain, box);
+      EXPECT_EQ(offGround, 0) << "pixels beneath the list not its ground";
+      list->setVisible(true);
+    } else {
+      // Rows laid over the art from their own picture round otherwise than rows blended over it
+      // one by one, by a step of a colour, and nowhere by more.
+      driver->frame();
+      const WindowPixels::Pixels apart = window.Afresh();
+      list->setRowsApart(false);
+      const WindowPixels::Pixels asEver = window.Afresh();
+      list->setRowsApart(true);
+      const WindowPixels::Difference still = WindowPixels::Compared(apart, asEver, box);
+      EXPECT_LE(still.largestStep, kRoundingSteps) << still.pixels << " pixels differ at rest";
+      RecordProperty(std::string(row.screen) + "_at_rest_differing", std::to_string(still.pixels));
+      RecordProperty(std::string(row.screen) + "_at_rest_largest_step",
+                     std::to_string(still.largestStep));
+    }
 
     int through = 0;
-    const auto frame = [&](const char* what) {
+    const auto compared = [&](const char* what, const Rect& within) {
       driver->frame();
       const WindowPixels::Pixels shown = window.Shown();
       if (const engine::KeptPicture* picture = list->keptPicture(); picture && picture->holds()) {
         ++through;
       }
-      EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), list->stageBox()), 0)
+      EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), within), 0)
           << what << ", the list at " << list->offset().y;
     };
+    // The scroll bar beside the rows is left out: where a step moves it by less than half a pixel,
+    // as a give past the ends or an ease's last frames do, a window holds it where it was painted.
+    const Rect rows{box.origin, {box.size.width - kScrollBar, box.size.height}};
+    const auto frame = [&](const char* what) { compared(what, rows); };
     // Steps of whole points, sized to how far the list travels between its ends.
     const float travel = list->contentSize().height - list->size().height;
     const auto step = [travel](float part, int frames) {
@@ -225,6 +370,27 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
         frame);
     // Drawn through its picture frame after frame, not only now and then.
     EXPECT_GT(through, 30);
+
+    // A wheel's notches each way, past both ends: each eased frame lands on whole pixels and is
+    // drawn through the picture moved.
+    const int wheeledFrom = through;
+    for (const float notches : {-2.f, -40.f, 3.f, 40.f}) {
+      engine::Director::instance().wheel(box.center(), {0.f, notches});
+      for (int i = 0; i < 30; ++i) {
+        // A row changes as the wheel eases.
+        if (notches == -40.f && i == 5) {
+          Node* picture = ShownRowPicture(*list);
+          ASSERT_TRUE(picture);
+          picture->setOpacity(160);
+        }
+        frame("wheeled");
+        const float at = list->offset().y;
+        if (at != list->minOffset().y && at != list->maxOffset().y) {
+          EXPECT_EQ(at, std::round(at)) << "wheeled between pixels";
+        }
+      }
+    }
+    EXPECT_GT(through - wheeledFrom, 60) << "a wheel's frames drawn as ever";
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -74,6 +76,32 @@ class WindowPixels {
       }
     }
     return differing;
+  }
+  // How many pixels differ within the box, and by how many steps the channel that differs most.
+  struct Difference {
+    long pixels = 0;
+    int largestStep = 0;
+  };
+  static Difference Compared(const Pixels& one, const Pixels& other,
+                             engine::Rect box = {0, 0, kWidth, kHeight}) {
+    Difference difference;
+    const int left = std::max(0, static_cast<int>(box.left()));
+    const int right = std::min(kWidth, static_cast<int>(box.right()));
+    const int top = std::max(0, kHeight - static_cast<int>(box.top()));
+    const int bottom = std::min(kHeight, kHeight - static_cast<int>(box.bottom()));
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * kWidth + x;
+        if (one[at] == other[at]) continue;
+        ++difference.pixels;
+        for (int shift = 0; shift < 24; shift += 8) {
+          const int a = static_cast<int>(one[at] >> shift & 255);
+          const int b = static_cast<int>(other[at] >> shift & 255);
+          difference.largestStep = std::max(difference.largestStep, std::abs(a - b));
+        }
+      }
+    }
+    return difference;
   }
 
  private:

@@ -17,6 +17,8 @@ HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids
   TableView* view = layer->view_ = layer->addChild(make<TableView>());
   view->setSize(viewSize);
   view->setPosition(position);
+  // On the warehouse's rack, which is no one colour.
+  view->setRowsApart(true);
   view->setSource({cellSize, [layer] { return layer->mRows; },
                    [layer](Node& cell, int row) { layer->FillRow(cell, row); },
                    // The slots take their own touches; the row only says it was touched.

@@ -71,6 +71,16 @@ inline u32 addPixel(u32 source, u32 target) {
   return out;
 }
 
+inline u32 overPixel(u32 source, u32 target) {
+  const u32 rest = 255 - (source >> 24);
+  u32 out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    out |= std::min<u32>(255, channel(source, shift) + div255(channel(target, shift) * rest))
+           << shift;
+  }
+  return out;
+}
+
 void rowPlain(u32* target, const u32* source, int count, Blend blend, u32 tint) {
   const bool tinted = tint != kWhite;
   switch (blend) {
@@ -96,6 +106,15 @@ void rowPlain(u32* target, const u32* source, int count, Blend blend, u32 tint) 
       for (int i = 0; i < count; ++i) {
         const u32 pixel = tinted ? modulate(source[i], tint) : source[i];
         if (pixel >> 24) target[i] = addPixel(pixel, target[i]);
+      }
+      return;    case Blend::Over:
+      for (int i = 0; i < count; ++i) {
+        const u32 pixel = tinted ? modulate(source[i], tint) : source[i];
+        if (pixel >> 24 == 255) {
+          target[i] = pixel;
+        } else if (pixel != 0) {
+          target[i] = overPixel(pixel, target[i]);
+        }
       }
       return;
   }
@@ -145,13 +164,22 @@ void copyRow(u32* target, const u32* source, int count, u32) {
 }
 
 // The table of a path's row kernels by blend and tint, from its kernel template.
+// A kept picture laid over what is beneath it is one row of it a row of the window, a few times a
+// frame at most: one pixel at a time on every path.
+void overRow(u32* target, const u32* source, int count, u32 tint);
+
 template <template <Blend, Tint> typename Rows>
-constexpr std::array<std::array<RowKernel, 3>, 3> rowTable() {
+constexpr std::array<std::array<RowKernel, 3>, 4> rowTable() {
   return {{{copyRow, Rows<Blend::None, Tint::Alpha>::run, Rows<Blend::None, Tint::Any>::run},
            {Rows<Blend::Blend, Tint::None>::run, Rows<Blend::Blend, Tint::Alpha>::run,
             Rows<Blend::Blend, Tint::Any>::run},
            {Rows<Blend::Add, Tint::None>::run, Rows<Blend::Add, Tint::Alpha>::run,
-            Rows<Blend::Add, Tint::Any>::run}}};
+            Rows<Blend::Add, Tint::Any>::run},
+           {overRow, overRow, overRow}}};
+}
+
+void overRow(u32* target, const u32* source, int count, u32 tint) {
+  rowPlain(target, source, count, Blend::Over, tint);
 }
 
 template <Blend kBlend, Tint kTint>
@@ -748,7 +776,7 @@ RASTER_AVX512 void downAvx512(u32* out, const u32* above, const u32* below, u32 
 
 // ---------------------------------------------------------------------------------------------
 
-using RowTable = std::array<std::array<RowKernel, 3>, 3>;
+using RowTable = std::array<std::array<RowKernel, 3>, 4>;
 
 constexpr RowTable kPlainRows = rowTable<PlainRows>();
 constexpr RowTable kSse2Rows = rowTable<Sse2Rows>();

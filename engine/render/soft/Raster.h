@@ -30,7 +30,10 @@ struct Clip {
 //   None:  the source as it is, alpha too
 //   Blend: rgb = src.rgb * src.a + dst.rgb * (1 - src.a), a = src.a + dst.a * (1 - src.a)
 //   Add:   rgb = src.rgb * src.a + dst.rgb, a = dst.a
-enum class Blend { None, Blend, Add };
+// and one of a source whose colours are already multiplied by its alpha (SDL's custom mode of
+// ONE, ONE_MINUS_SRC_ALPHA, added, for colours and alpha alike):
+//   Over:  rgba = src.rgba + dst.rgba * (1 - src.a), each held to 255
+enum class Blend { None, Blend, Add, Over };
 // SDL_ScaleModeNearest and SDL_ScaleModeLinear; texture coordinates outside 0..1 take the edge's
 // texels.
 enum class Filter { Nearest, Linear };
