@@ -75,7 +75,10 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
   canvas_->targetLost();
   if (frontCanvas_) frontCanvas_->targetLost();
   frontFresh_ = true;
-  canvas_->setHoldStill(canvas.holdsStill());
+  // Rows kept apart over art are painted where they are, as a screenshot paints them: a quad held
+  // where it was painted when it moved by less than half a pixel, as a row's icon beside a count
+  // that changes its width, would show in the picture over the art otherwise than painted afresh.
+  canvas_->setHoldStill(canvas.holdsStill() && !seeThrough_);
   // From the copies at the size drawn wherever the window draws from them, as it does the branch
   // drawn as ever: the buildings under a puff of smoke are painted again copied texel for pixel
   // each time it moves, where filtered they were sampled again.

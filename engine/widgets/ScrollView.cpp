@@ -193,9 +193,10 @@ void ScrollView::update(float dt) {
   if (held_) {
     if (dt > 0.f) velocity_ = (velocity_ + std::exchange(draggedThisFrame_, {}) / dt) / 2;
   } else if (goal_) {
-    // The ease runs on between pixels as ever, and the content is shown at the whole pixel nearest
-    // to where it has come, half a pixel from it at most, so that a frame moves the rows' picture
-    // by whole pixels rather than painting them all again; the end is the goal itself.
+    // The ease runs on between pixels as ever; a list drawn through a picture of its rows is shown
+    // at the whole pixel nearest to where it has come, half a pixel from it at most, so that a
+    // frame moves the picture by whole pixels rather than painting every row again. The end is
+    // the goal itself.
     sinceDragged_ = 0.f;
     const Vec2 goal = *goal_;
     const Vec2 next = goal + (eased_.value_or(offset()) - goal) * std::exp(-kEasing * dt);
@@ -203,6 +204,8 @@ void ScrollView::update(float dt) {
     if (!goal_) {
       eased_.reset();
       moveTo(goal);
+    } else if (!ground_ && !rowsApart_) {
+      moveTo(next);
     } else {
       eased_ = next;
       const auto whole = [this](float at) {

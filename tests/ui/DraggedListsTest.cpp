@@ -331,20 +331,19 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
                      std::to_string(still.largestStep));
     }
 
+    // The scroll bar beside the rows is left out: where a step moves it by less than half a pixel,
+    // as a give past the ends or an ease's last frames do, a window holds it where it was painted.
+    const Rect rows{box.origin, {box.size.width - kScrollBar, box.size.height}};
     int through = 0;
-    const auto compared = [&](const char* what, const Rect& within) {
+    const auto frame = [&](const char* what) {
       driver->frame();
       const WindowPixels::Pixels shown = window.Shown();
       if (const engine::KeptPicture* picture = list->keptPicture(); picture && picture->holds()) {
         ++through;
       }
-      EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), within), 0)
+      EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), rows), 0)
           << what << ", the list at " << list->offset().y;
     };
-    // The scroll bar beside the rows is left out: where a step moves it by less than half a pixel,
-    // as a give past the ends or an ease's last frames do, a window holds it where it was painted.
-    const Rect rows{box.origin, {box.size.width - kScrollBar, box.size.height}};
-    const auto frame = [&](const char* what) { compared(what, rows); };
     // Steps of whole points, sized to how far the list travels between its ends.
     const float travel = list->contentSize().height - list->size().height;
     const auto step = [travel](float part, int frames) {
@@ -391,6 +390,11 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       }
     }
     EXPECT_GT(through - wheeledFrom, 60) << "a wheel's frames drawn as ever";
+    // Let go past an end, the list eases back to it on whole pixels as well.
+    for (const float step : {8.f, -8.f}) {
+      DragList(*list, {{"past an end", step, 5}}, [](int) {}, frame);
+      for (int i = 0; i < 20; ++i) frame("eased back");
+    }
   }
 }
 
