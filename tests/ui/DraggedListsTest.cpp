@@ -318,17 +318,27 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       list->setVisible(true);
     } else {
       // Rows laid over the art from their own picture round otherwise than rows blended over it
-      // one by one, by a step of a colour, and nowhere by more.
-      driver->frame();
-      const WindowPixels::Pixels apart = window.Afresh();
-      list->setRowsApart(false);
-      const WindowPixels::Pixels asEver = window.Afresh();
-      list->setRowsApart(true);
-      const WindowPixels::Difference still = WindowPixels::Compared(apart, asEver, box);
-      EXPECT_LE(still.largestStep, kRoundingSteps) << still.pixels << " pixels differ at rest";
-      RecordProperty(std::string(row.screen) + "_at_rest_differing", std::to_string(still.pixels));
-      RecordProperty(std::string(row.screen) + "_at_rest_largest_step",
-                     std::to_string(still.largestStep));
+      // one by one, by a step of a colour, and nowhere by more; so do they with a row faded.
+      const auto stillLook = [&](const char* what) {
+        driver->frame();
+        const WindowPixels::Pixels apart = window.Afresh();
+        list->setRowsApart(false);
+        const WindowPixels::Pixels asEver = window.Afresh();
+        list->setRowsApart(true);
+        const WindowPixels::Difference still = WindowPixels::Compared(apart, asEver, box);
+        EXPECT_LE(still.largestStep, kRoundingSteps) << still.pixels << " pixels differ, " << what;
+        RecordProperty(std::string(row.screen) + "_" + what + "_differing",
+                       std::to_string(still.pixels));
+        RecordProperty(std::string(row.screen) + "_" + what + "_largest_step",
+                       std::to_string(still.largestStep));
+      };
+      stillLook("at_rest");
+      Node* faded = ShownRowPicture(*list);
+      ASSERT_TRUE(faded);
+      const std::uint8_t opacity = faded->opacity();
+      faded->setOpacity(90);
+      stillLook("a_row_faded");
+      faded->setOpacity(opacity);
     }
 
     // The scroll bar beside the rows is left out: where a step moves it by less than half a pixel,
