@@ -419,7 +419,7 @@ TEST(Raster, RowsOfEveryLengthHaveThePlainPathsBits) {
           const auto corners =
               rectangle(static_cast<float>(place), 0.5f, static_cast<float>(place + width), bottom,
                         u0, 0, u1, 1, colour);
-          for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add}) {
+          for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add, Blend::Over}) {
             auto drawn = [&](Simd path) {
               Picture target(kSide, kRows, kMargin);
               target.words = background;
@@ -487,7 +487,7 @@ TEST(Raster, EveryAlphaOverEveryTargetValueHasThePlainPathsBits) {
     }
     const Image picture{texture.data(), kSide, kSide, kSide};
     for (const SDL_Color& tint : tints) {
-      for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add}) {
+      for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add, Blend::Over}) {
         for (int place = 0; place < 2; ++place) {
           const auto corners =
               rectangle(lefts[place], 0, lefts[place] + kSide, kSide, 0, 0, 1, 1, tint);
@@ -939,7 +939,7 @@ TEST(Raster, HostileInputStaysInside) {
     SCOPED_TRACE(each.name);
     for (const Simd path : {Simd::Plain, Simd::Sse2, bestSimd()}) {
       for (const Filter filter : {Filter::Nearest, Filter::Linear}) {
-        for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add}) {
+        for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add, Blend::Over}) {
           Picture target(40, 30, kMargin);
           const Words before = target.words;
           for (const Image* source : {&picture, &nothing, static_cast<const Image*>(nullptr)}) {

@@ -390,6 +390,36 @@ template <Blend kBlend, Tint kTint, bool kMasked>
   }
 }
 
+// A picture already multiplied by its alpha laid over the row, untinted, eight pixels at a time:
+// what is clear is left, what is opaque copied, and the rest is the plain path's sum, the adds
+// held to 255 by a saturating add of the bytes.
+RASTER_AVX2 void overRowAvx2(u32* target, const u32* source, int count, u32 tint) {
+  if (tint != kWhite) {
+    rowPlain(target, source, count, Blend::Over, tint);
+    return;
+  }
+  const __m256i alphaBits = set8(kAlpha);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    if (_mm256_testz_si256(pixels, pixels)) continue;
+    auto* to = reinterpret_cast<__m256i*>(target + i);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(pixels, alphaBits), alphaBits)) ==
+        -1) {
+      _mm256_storeu_si256(to, pixels);
+      continue;
+    }
+    const __m256i under = _mm256_loadu_si256(to);
+    const __m256i rest =
+        _mm256_xor_si256(alphasAvx2(_mm256_srli_epi16(pixels, 8)), _mm256_set1_epi16(255));
+    const __m256i br =
+        div255x16(_mm256_mullo_epi16(_mm256_and_si256(under, set8(kLowBytes)), rest));
+    const __m256i ga = div255x16(_mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest));
+    _mm256_storeu_si256(to, _mm256_adds_epu8(pixels, joinedAvx2(br, ga)));
+  }
+  if (i < count) rowPlain(target + i, source + i, count - i, Blend::Over, tint);
+}
+
 template <Blend kBlend, Tint kTint>
 struct Avx2Rows {
   RASTER_AVX2 static void run(u32* target, const u32* source, int count, u32 tint) {
@@ -780,8 +810,14 @@ using RowTable = std::array<std::array<RowKernel, 3>, 4>;
 
 constexpr RowTable kPlainRows = rowTable<PlainRows>();
 constexpr RowTable kSse2Rows = rowTable<Sse2Rows>();
-constexpr RowTable kAvx2Rows = rowTable<Avx2Rows>();
-constexpr RowTable kAvx512Rows = rowTable<Avx512Rows>();
+// A table whose rows of pictures laid over take `over`.
+constexpr RowTable overBy(RowTable table, RowKernel over) {
+  table[static_cast<std::size_t>(Blend::Over)] = {over, over, over};
+  return table;
+}
+
+constexpr RowTable kAvx2Rows = overBy(rowTable<Avx2Rows>(), overRowAvx2);
+constexpr RowTable kAvx512Rows = overBy(rowTable<Avx512Rows>(), overRowAvx2);
 
 struct Kernels {
   const RowTable* rows;
