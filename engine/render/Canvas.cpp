@@ -1616,7 +1616,11 @@ bool Canvas::makeLayer(int commands) {
       if (!hiddenLater[vertex / 4] && !seen.empty()) pixels += seen.area();
     }
   });
-  if (pixels < kLeastScreens * static_cast<float>(width) * static_cast<float>(height)) return false;
+  if (pixels < kLeastScreens * static_cast<float>(width) * static_cast<float>(height)) {
+    noLayerSince_ = SDL_GetTicks();
+    return false;
+  }
+  noLayerSince_.reset();
 
   if (layer_ && (layerSize_[0] != width || layerSize_[1] != height)) {
     destroyPicture(std::exchange(layer_, nullptr));
@@ -2891,8 +2895,13 @@ std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const 
   }
   // Without one, a frame whose still layer stopped holding is painted whole and makes another; a
   // frame over a kept picture whose smoke is drawn over it, lifted out, is matched as well, and so
-  // is one over a picture moved on, which has quads come in with its pixels.
-  if (repainted.empty() && !showsLifted_ && cameIn_.empty()) return {};
+  // is one over a picture moved on, which has quads come in with its pixels. So is a frame where
+  // painting whole makes no layer: the hotel's log over its room, whose candles' sparks come and
+  // go, found too little standing still for one in every frame it painted whole, nearly every
+  // frame, and sampled the room's wide picture filtered again each time around the log.
+  constexpr std::uint32_t kLayerSoughtEvery = 1000;
+  const bool noLayerLately = noLayerSince_ && SDL_GetTicks() - *noLayerSince_ < kLayerSoughtEvery;
+  if (repainted.empty() && !showsLifted_ && cameIn_.empty() && !noLayerLately) return {};
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   if (movedOverMost(before, columns, rows, kCell, kMostOfTheTarget)) return {};
   Quads beforeQuads;

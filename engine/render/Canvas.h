@@ -708,6 +708,9 @@ class Canvas {
   // into the layer being made (the target) where it does; 0 where it does not.
   int layFromKept(int commands, int width, int height);
   bool layerCopiedFromKept_ = false;
+  // When a frame painted whole last found too little standing still to be worth a layer, if it
+  // did: until a second later, a frame is not painted whole again for the layer it would make.
+  std::optional<std::uint32_t> noLayerSince_;
   // The colour the still layer was cleared to before its commands were painted.
   std::array<std::uint8_t, 3> layerClear_{};
   Transform toPixels_;

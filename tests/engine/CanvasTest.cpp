@@ -4850,7 +4850,6 @@ TEST(Canvas, WhatReadyingAFrameFindsHiddenServesItsOwnPaintAloneWithThePixelsOfO
       Canvas& canvas = target.canvas;
       const auto past = std::chrono::steady_clock::now() - 1s;
       const Rect window{0, 0, kSide, kSide};
-      int last = 0;
       for (int step = 0; step < kSteps; ++step) {
         target.device.setDrawColor(0, 0, 0, 255);
         canvas.begin(window, window);
@@ -4868,11 +4867,11 @@ TEST(Canvas, WhatReadyingAFrameFindsHiddenServesItsOwnPaintAloneWithThePixelsOfO
           ASSERT_EQ(canvas.paintOn(false), Canvas::PaintOn::Held) << layered << ", step " << step;
           ASSERT_EQ(canvas.paintOn(true), Canvas::PaintOn::Painted) << layered << ", step " << step;
         }
-        // With no layer, a frame is painted in part only with the commands of the one before.
-        EXPECT_EQ(canvas.paintedInPart(),
-                  step > 1 && (layered || steps[step].never == steps[last].never))
-            << layered << ", step " << step;
-        last = step;
+        // With no layer, as over one: the frame painted whole after the first found too little
+        // standing still to be worth a layer, so the frames after it are painted in part even
+        // where their commands are not those of the one before (the hidden picture comes and
+        // goes), rather than painted whole for a layer that would not be made.
+        EXPECT_EQ(canvas.paintedInPart(), step > 1) << layered << ", step " << step;
         painted[step].resize(static_cast<std::size_t>(kSide) * kSide);
         target.device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, painted[step].data(), kSide * 4);
         target.device.present();
