@@ -45,8 +45,28 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
   const Size margin = view.size * 0.25f;
   const Rect around{view.origin - Vec2{margin.width, margin.height},
                     {view.size.width + 2 * margin.width, view.size.height + 2 * margin.height}};
-  // Nothing past the branch's bounds but what the view itself shows.
-  const Rect wanted = around.intersection(hull(bounds, view));
+  // Nothing past the branch's bounds but what the view itself shows. A see-through picture, as a
+  // list's rows, takes its margins whatever its bounds, so that it keeps its size wherever the
+  // view goes: held to the bounds, it was made anew whenever a hand took the view near an end and
+  // back, the warehouse's a few times a stroke, each time its memory touched afresh and painted
+  // whole, where the same picture moved on paints only what comes in.
+  const Rect room = hull(bounds, view);
+  Rect wanted = around.intersection(room);
+  if (seeThrough_) {
+    // Across the way it moves, a list's bounds are those of its view.
+    const bool alongX = room.size.width > view.size.width;
+    const bool alongY = room.size.height > view.size.height;
+    const Rect across = wanted;
+    wanted = around;
+    if (!alongX) {
+      wanted.origin.x = across.left();
+      wanted.size.width = across.size.width;
+    }
+    if (!alongY) {
+      wanted.origin.y = across.bottom();
+      wanted.size.height = across.size.height;
+    }
+  }
   const float perPoint = canvas.pixelsPerPoint();
   if (wanted.size.width <= 0.f || wanted.size.height <= 0.f || perPoint <= 0.f) return false;
   // Its bottom left corner on a pixel's corner where it is drawn, at or past the one wanted, so

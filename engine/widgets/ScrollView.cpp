@@ -245,7 +245,12 @@ void ScrollView::drawBranch(Canvas& canvas, const Pen& pen) {
 //
 // A list whose rows are kept apart from what lies beneath them is drawn through their picture
 // wherever it can be, at rest too: drawn as ever, its rows would round otherwise where they are
-// see-through than laid over the backdrop from their picture.
+// see-through than laid over the backdrop from their picture. Not while a finger rests on a row
+// before it drags: the row it went down on dips by parts of a pixel, which the picture moved later
+// by whole pixels would round otherwise than painted there, so the picture was painted whole in
+// each such frame, made anew each time, dearer than the rows drawn as ever; there they are, as in
+// a screenshot of that frame, and the picture, kept, is painted where they changed when the drag
+// begins.
 bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
   const Node& content = *container_;
   const Pen placed{pen.transform * content.toParent(), pen.tint};
@@ -261,6 +266,7 @@ bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
   container_->arrange();
   const Rect held{{}, content.size()};
   if (apart) {
+    if (held_ && !dragging_) return false;
     const auto rows = [&](Canvas& into, const Pen& unmoved) {
       for (Node* row : container_->children()) row->render(into, unmoved);
     };
@@ -269,10 +275,8 @@ bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
       picture = std::make_unique<KeptPicture>();
       picture->setSeeThrough(true);
     }
-    // A screenshot's picture is painted whole, and so is the window's while a finger rests on a
-    // row before it drags: the row it went down on dips by parts of a pixel, which the picture
-    // moved later by whole pixels would round otherwise than painted there.
-    if (!canvas.holdsStill() || (held_ && !dragging_)) picture->letGo();
+    // A screenshot's picture is painted whole.
+    if (!canvas.holdsStill()) picture->letGo();
     return picture->draw(canvas, placed, held, rows);
   }
   if (!picture_) picture_ = std::make_unique<KeptPicture>();
