@@ -52,11 +52,7 @@ TEST_F(DraggedTown, ShowsInEveryFrameThePixelsOfItPaintedAfresh) {
   // The land reaches 481 points past the window's width and 946 past its height; the town opens
   // at its bottom left corner. The picture holds a quarter of the view more each way within the
   // land, so it moves on sideways only at the ends of the land's width, and up and down all along.
-  const struct Stroke {
-    const char* what;
-    Vec2 step;
-    int frames;
-  } strokes[] = {
+  const WindowPixels::Stroke strokes[] = {
       {"against the left and bottom edges", {6, 6}, 3},
       {"left, to the right edge", {-12, 0}, 42},
       {"against the right edge", {-6, 0}, 3},
@@ -68,17 +64,7 @@ TEST_F(DraggedTown, ShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       {"back diagonally, in small steps", {3, 3}, 20},
       {"held still", {0, 0}, 10},
   };
-  Vec2 finger = engine::kStageSize.center();
-  engine::Director::instance().touchBegan(finger);
-  frame("pressed");
-  for (const Stroke& stroke : strokes) {
-    for (int i = 0; i < stroke.frames; ++i) {
-      finger = finger + stroke.step;
-      engine::Director::instance().touches().move(finger);
-      frame(stroke.what);
-    }
-  }
-  engine::Director::instance().touches().end(finger);
+  WindowPixels::DragThrough(engine::kStageSize.center(), strokes, frame);
   for (int i = 0; i < 30; ++i) frame("let go");
 
   // Drawn through its picture frame after frame with walkers in view, moved on far more often

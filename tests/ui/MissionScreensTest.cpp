@@ -1095,12 +1095,7 @@ TEST_F(MissionScreens, TheDraggedMapShowsInEveryFrameThePixelsOfItPaintedAfresh)
                             << map->find("mBg")->position().y;
   };
 
-  struct Stroke {
-    const char* what;
-    Vec2 step;
-    int frames;
-  };
-  const Stroke strokes[] = {
+  const WindowPixels::Stroke strokes[] = {
       {"against the left edge", {6, 0}, 3},
       {"left", {-6, 0}, 5},
       {"up", {0, 6}, 3},
@@ -1117,17 +1112,7 @@ TEST_F(MissionScreens, TheDraggedMapShowsInEveryFrameThePixelsOfItPaintedAfresh)
       {"back to the right edge", {-200, 0}, 4},
       {"held still", {0, 0}, 10},
   };
-  Vec2 finger{700, 300};
-  engine::Director::instance().touchBegan(finger);
-  frame("pressed");
-  for (const Stroke& stroke : strokes) {
-    for (int i = 0; i < stroke.frames; ++i) {
-      finger = finger + stroke.step;
-      engine::Director::instance().touches().move(finger);
-      frame(stroke.what);
-    }
-  }
-  engine::Director::instance().touches().end(finger);
+  Vec2 finger = WindowPixels::DragThrough({700, 300}, strokes, frame);
   frame("let go");
   EXPECT_GT(through, 40);
   // Painted whole as it is first taken and at an edge, and else moved on: the band that comes in

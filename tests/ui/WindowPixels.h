@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -64,18 +65,7 @@ class WindowPixels {
   // laid on the window one point to a pixel.
   static long Differing(const Pixels& one, const Pixels& other,
                         engine::Rect box = {0, 0, kWidth, kHeight}) {
-    long differing = 0;
-    const int left = std::max(0, static_cast<int>(box.left()));
-    const int right = std::min(kWidth, static_cast<int>(box.right()));
-    const int top = std::max(0, kHeight - static_cast<int>(box.top()));
-    const int bottom = std::min(kHeight, kHeight - static_cast<int>(box.bottom()));
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y) * kWidth + x;
-        differing += one[at] != other[at];
-      }
-    }
-    return differing;
+    return Compared(one, other, box).pixels;
   }
   // How many pixels differ within the box, and by how many steps the channel that differs most.
   struct Difference {
@@ -102,6 +92,28 @@ class WindowPixels {
       }
     }
     return difference;
+  }
+
+  // A finger's drag in strokes of whole steps: it presses at `finger`, moves by each stroke's step
+  // for as many frames as the stroke says, and lifts there; `frame(what)` shows each picture.
+  struct Stroke {
+    const char* what;
+    engine::Vec2 step;
+    int frames;
+  };
+  template <typename Frame, std::size_t N>
+  static engine::Vec2 DragThrough(engine::Vec2 finger, const Stroke (&strokes)[N], Frame&& frame) {
+    engine::Director::instance().touchBegan(finger);
+    frame("pressed");
+    for (const Stroke& stroke : strokes) {
+      for (int i = 0; i < stroke.frames; ++i) {
+        finger = finger + stroke.step;
+        engine::Director::instance().touches().move(finger);
+        frame(stroke.what);
+      }
+    }
+    engine::Director::instance().touches().end(finger);
+    return finger;
   }
 
  private:
