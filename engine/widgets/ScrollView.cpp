@@ -18,8 +18,6 @@ constexpr float kGiveBeyondEnds = 0.35f;
 constexpr float kBarThickness = 5.f;
 constexpr float kShortestBar = 32.f;
 constexpr Color kBarColor = Color::hex(0x6b4226);
-// From a hand's move until a moment after it the content is drawn through its kept picture.
-constexpr float kDrawnThroughPictureFor = 0.25f;
 
 }  // namespace
 
@@ -165,9 +163,11 @@ void ScrollView::drag(const Touch& touch) {
   // Drawn through the picture only once the touch is a drag, and the button that the finger went
   // down on no longer dips under it: a dipped button is shrunk by parts of a pixel, which a picture
   // moved by whole pixels may round to other pixels than the window does.
+  // A drag counts as a move whether or not the content moves, as against an end without give:
+  // the list is drawn through its picture all the while the finger drags it.
   if (touch.isDrag()) {
     dragging_ = true;
-    sinceDragged_ = 0.f;
+    handRest_.moved();
   }
   const Vec2 wanted = offset() + step;
   const Vec2 limited = clampOffset(wanted);
@@ -189,15 +189,19 @@ void ScrollView::wheeled(Vec2 notches) {
 }
 
 void ScrollView::update(float dt) {
-  sinceDragged_ += dt;
+  // Unlike the town's map, the list keeps no picture at rest: it lets go of it itself in the
+  // first frame drawn as ever (drawBranch), and rows kept apart are drawn through theirs at rest
+  // too, whose picture no time lets go.
+  handRest_.pass(dt);
   if (held_) {
     if (dt > 0.f) velocity_ = (velocity_ + std::exchange(draggedThisFrame_, {}) / dt) / 2;
   } else if (goal_) {
     // The ease runs on between pixels as ever; a list drawn through a picture of its rows is shown
     // at the whole pixel nearest to where it has come, half a pixel from it at most, so that a
     // frame moves the picture by whole pixels rather than painting every row again. The end is
-    // the goal itself.
-    sinceDragged_ = 0.f;
+    // the goal itself. So each of its frames counts as a move, drawn through the picture, where
+    // the world map's glide, moved by parts of a pixel, is drawn as ever.
+    handRest_.moved();
     const Vec2 goal = *goal_;
     const Vec2 next = goal + (eased_.value_or(offset()) - goal) * std::exp(-kEasing * dt);
     if (next.distanceTo(goal) < 0.5f) goal_.reset();
@@ -255,8 +259,7 @@ bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
   const Node& content = *container_;
   const Pen placed{pen.transform * content.toParent(), pen.tint};
   const bool apart = rowsApart_ && !ground_;
-  const bool moved = canvas.holdsStill() && (dragging_ || !held_) &&
-                     sinceDragged_ < kDrawnThroughPictureFor;
+  const bool moved = canvas.holdsStill() && (dragging_ || !held_) && handRest_.drawsThrough();
   const bool wanted = ((ground_ && moved) || apart) && clips_ && content.isVisible() &&
                       content.fade() >= 1.f && !content.hasActions() &&
                       (!emptyNotice_ || !emptyNotice_->isVisible());

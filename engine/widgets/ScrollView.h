@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/HandRest.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -121,8 +122,8 @@ class ScrollView : public Node {
   // shown at the nearest whole pixel; and how many points make a pixel, as last drawn.
   std::optional<Vec2> eased_;
   float pointsPerPixel_ = 1.f;
-  // Since a hand last moved the content (long since, at first).
-  float sinceDragged_ = 1e9f;
+  // Since a hand last moved the content.
+  HandRest handRest_;
 };
 
 }  // namespace engine

@@ -98,8 +98,9 @@ void UIMisson::Entered() {
       .drags = true,
   });
   setUpdates(true);
-  // A frame of the list scrolled paints the map beneath it again, as a copy of the kept picture.
-  mContainer->setScrollHandler([this] { stillFor_ = 0.f; });
+  // A frame of the list scrolled paints the map beneath it again, as a copy of the kept picture:
+  // any scroll of the list counts as a move of the map, whether or not the map moved.
+  mContainer->setScrollHandler([this] { handRest_.moved(); });
   ListenToParts();
   UpdateMissonTime();
   UpdateFubenState();
@@ -114,8 +115,7 @@ void UIMisson::Leaving() {
 }
 
 void UIMisson::update(float dt) {
-  stillFor_ += dt;
-  if (stillFor_ >= kPictureKeptFor && mapPicture_.holds()) mapPicture_.letGo();
+  handRest_.pass(dt, mapPicture_);
 }
 
 // Dragged, the whole map moves under the list and the bar, and a window would sample its large
@@ -123,12 +123,14 @@ void UIMisson::update(float dt) {
 // while a hand moves it the map is drawn through a picture kept of it, which a frame copies, one
 // screen, painting into it only what changes there (a countdown, a pin that pops up); the list, the
 // bar and whatever opens over the map are drawn over it as ever. A glide is drawn as ever: it
-// moves by parts of a pixel, which would have the picture painted whole in each frame.
+// moves by parts of a pixel, which would have the picture painted whole in each frame. Nothing
+// walks over the map, so unlike the town's it is drawn through its picture in one layer, and its
+// first frame at rest is drawn as ever whole, with nothing laid from the picture.
 void UIMisson::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
   auto& children = ownChildren();
-  const bool through = canvas.holdsStill() && stillFor_ < kDrawnThroughPictureFor &&
-                       !children.empty() && children.front().get() == mBg && mBg->zOrder() >= 0 &&
-                       mBg->isVisible() && mBg->fade() >= 1.f && !mBg->hasActions();
+  const bool through = canvas.holdsStill() && handRest_.drawsThrough() && !children.empty() &&
+                       children.front().get() == mBg && mBg->zOrder() >= 0 && mBg->isVisible() &&
+                       mBg->fade() >= 1.f && !mBg->hasActions();
   if (through) {
     mBg->arrange();
     // As the map's own render hands it down: a plain node, which draws nothing of its own.
@@ -337,7 +339,7 @@ void UIMisson::DragMap(Vec2 step) {
   mBg->stopAllActions();
   const Vec2 was = mBg->position();
   mBg->setPosition(ClampMap(was + step));
-  if (mBg->position() != was) stillFor_ = 0.f;
+  handRest_.moved(was, mBg->position());
 }
 
 void UIMisson::AutoMoveMap(const Node* target) {

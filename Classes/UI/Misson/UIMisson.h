@@ -7,6 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Misson/MapEvents.h"
+#include "engine/render/HandRest.h"
 #include "engine/render/KeptPicture.h"
 
 class UIMissonDot;
@@ -86,11 +87,6 @@ class UIMisson final : public Dialog<UIMisson> {
   Vec2 ClampMap(Vec2 position) const;
   void DragMap(Vec2 step);
 
-  // While dragged, and for a moment after, the map is drawn through a picture kept of it; the
-  // picture goes a while after the last drag.
-  static constexpr float kDrawnThroughPictureFor = 0.25f;
-  static constexpr float kPictureKeptFor = 3.f;
-
   // The list is as the player left it when the map is opened again.
   static inline bool s_listAway = false;
 
@@ -107,7 +103,9 @@ class UIMisson final : public Dialog<UIMisson> {
   Label* mFlushTime = nullptr;
   // The price of a refresh that mNeedDiamond shows, which the refresh pays.
   Quote price_;
+  // While dragged, and for a moment after, the map is drawn through a picture kept of it; the
+  // picture goes a while after the last drag.
   engine::KeptPicture mapPicture_;
-  float stillFor_ = kPictureKeptFor;
+  engine::HandRest handRest_;
   bool madeAhead_ = false;
 };

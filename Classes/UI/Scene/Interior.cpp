@@ -157,11 +157,9 @@ void Interior::AddKeepers() {
 void Interior::AllowDragging() {
   const auto drag = [this](const Touch& touch) {
     const float leftmost = engine::kStageSize.width - mBg->size().width;
-    const float was = mBg->position().x;
-    mBg->setX(std::clamp(was + touch.delta().x, leftmost, 0.f));
-    if (auto* floor = dynamic_cast<RoomFloor*>(mBg); floor && mBg->position().x != was) {
-      floor->MovedByHand();
-    }
+    const Vec2 was = mBg->position();
+    mBg->setX(std::clamp(was.x + touch.delta().x, leftmost, 0.f));
+    if (auto* floor = dynamic_cast<RoomFloor*>(mBg)) floor->MovedByHand(was);
   };
   setTouchHandler({.began = [](const Touch&) { return true; }, .moved = drag, .modal = true});
 }

@@ -5,8 +5,7 @@
 #include "Classes/UI/Common/SortNode.h"
 
 void RoomFloor::update(float dt) {
-  stillFor_ += dt;
-  if (stillFor_ >= kPictureKeptFor && picture_.holds()) picture_.letGo();
+  handRest_.pass(dt, picture_);
 }
 
 void RoomFloor::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
@@ -20,22 +19,18 @@ void RoomFloor::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
       for (auto child = from; child != to; ++child) (*child)->render(into, with);
     };
   };
-  const bool wasThrough = std::exchange(drawnThrough_, false);
-  if (shaped && stillFor_ < kDrawnThroughPictureFor) {
-    if (picture_.draw(canvas, pen, bounds(), drawn(children.begin(), walkers),
-                      drawn(walkers, std::next(walkers)),
-                      drawn(std::next(walkers), children.end()))) {
-      drawnThrough_ = true;
-      return;
-    }
-  }
-  // The first frame drawn as ever at rest lays what lies under the adventurers and has not
-  // changed in the picture's frames at once.
-  if (shaped && wasThrough && picture_.holds()) {
-    drawn(children.begin(), walkers)(canvas, pen);
-    picture_.layStillIn(canvas);
-    drawn(walkers, children.end())(canvas, pen);
+  if (!shaped) {
+    handRest_.drawnAsEver();
+    Node::drawBranch(canvas, pen);
     return;
   }
-  Node::drawBranch(canvas, pen);
+  const engine::HandRest::Layers layers{
+      .under = drawn(children.begin(), walkers),
+      .movers = drawn(walkers, std::next(walkers)),
+      .front = drawn(std::next(walkers), children.end()),
+      .over = {},
+  };
+  if (!handRest_.drawInLayers(picture_, canvas, pen, bounds(), layers)) {
+    Node::drawBranch(canvas, pen);
+  }
 }

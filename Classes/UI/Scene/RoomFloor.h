@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/layout/LayoutRoot.h"
+#include "engine/render/HandRest.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/scene/Node.h"
 
@@ -12,15 +13,10 @@
 // ever, in the same order.
 class RoomFloor final : public engine::Node {
  public:
-  // Drawn through its kept picture until it has been still this long, and the picture is let go
-  // a while later, so that a hand that drags it to and fro finds it there.
-  static constexpr float kDrawnThroughPictureFor = 0.25f;
-  static constexpr float kPictureKeptFor = 3.f;
-
   RoomFloor() { setUpdates(true); }
 
-  // As the player's drag moves the room.
-  void MovedByHand() { stillFor_ = 0.f; }
+  // As the player's drag has moved the room from where it was.
+  void MovedByHand(engine::Vec2 from) { handRest_.moved(from, position()); }
   const engine::KeptPicture& Picture() const { return picture_; }
 
   void update(float dt) override;
@@ -33,8 +29,6 @@ class RoomFloor final : public engine::Node {
   static inline const bool RoomFloorLoader = engine::registerLayoutClass<RoomFloor>("RoomFloor");
 
   engine::KeptPicture picture_;
-  // Seconds since the player last moved the room.
-  float stillFor_ = kPictureKeptFor;
-  // The window's last frame drew the room through its picture.
-  bool drawnThrough_ = false;
+  // Since the player last moved the room.
+  engine::HandRest handRest_;
 };

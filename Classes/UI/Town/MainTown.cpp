@@ -127,8 +127,7 @@ void MainTown::update(float dt) {
   // The pointer has left the door it was made for.
   if (roomAhead_ && !engine::TextureCache::instance().readingForPointer()) roomAhead_ = {};
   mHeroContainer->sortDepth();
-  stillFor_ += dt;
-  if (stillFor_ >= kPictureKeptFor && mapPicture_.holds()) mapPicture_.letGo();
+  handRest_.pass(dt, mapPicture_);
 }
 
 // Dragged, the whole map moves and a window would paint every layer of it in each frame: the
@@ -152,25 +151,21 @@ void MainTown::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
       for (auto child = from; child != to; ++child) (*child)->render(into, with);
     };
   };
-  const bool wasThrough = std::exchange(drawnThrough_, false);
-  if (shaped && stillFor_ < kDrawnThroughPictureFor) {
-    const Rect land{0.f, 0.f, static_cast<float>(s_mapWidth), static_cast<float>(s_mapHeight)};
-    if (mapPicture_.draw(canvas, pen, land, drawn(children.begin(), walkers),
-                         drawn(walkers, std::next(walkers)), drawn(std::next(walkers), buttons))) {
-      drawn(buttons, children.end())(canvas, pen);
-      drawnThrough_ = true;
-      return;
-    }
-  }
-  // The first frame drawn as ever at rest lays what lies under the walkers and has not changed
-  // in the picture's frames at once.
-  if (shaped && wasThrough && mapPicture_.holds()) {
-    drawn(children.begin(), walkers)(canvas, pen);
-    mapPicture_.layStillIn(canvas);
-    drawn(walkers, children.end())(canvas, pen);
+  if (!shaped) {
+    handRest_.drawnAsEver();
+    Node::drawBranch(canvas, pen);
     return;
   }
-  Node::drawBranch(canvas, pen);
+  const Rect land{0.f, 0.f, static_cast<float>(s_mapWidth), static_cast<float>(s_mapHeight)};
+  const engine::HandRest::Layers layers{
+      .under = drawn(children.begin(), walkers),
+      .movers = drawn(walkers, std::next(walkers)),
+      .front = drawn(std::next(walkers), buttons),
+      .over = drawn(buttons, children.end()),
+  };
+  if (!handRest_.drawInLayers(mapPicture_, canvas, pen, land, layers)) {
+    Node::drawBranch(canvas, pen);
+  }
 }
 
 void MainTown::AddClouds() {
@@ -253,5 +248,5 @@ void MainTown::MoveWithinBounds(Vec2 position) {
 void MainTown::MoveByHand(Vec2 position) {
   const Vec2 was = this->position();
   MoveWithinBounds(position);
-  if (this->position() != was) stillFor_ = 0.f;
+  handRest_.moved(was, this->position());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/UI/Common/Screen.h"
+#include "engine/render/HandRest.h"
 #include "engine/render/KeptPicture.h"
 
 class SortNode;
@@ -18,10 +19,6 @@ class MainTown final : public Screen<MainTown> {
   static constexpr int kChurch = 0;
   // Its z-order in the main scene: under the news bar, which is under everything else.
   static constexpr int kLayer = -2;
-  // A map dragged is drawn through its kept picture until it has been still this long, and the
-  // picture is let go a while later, so that a hand that drags it to and fro finds it there.
-  static constexpr float kDrawnThroughPictureFor = 0.25f;
-  static constexpr float kPictureKeptFor = 3.f;
 
   // Draws each building by its state, after placing those that the town's class comes with.
   void UpdateBuilding();
@@ -115,11 +112,9 @@ class MainTown final : public Screen<MainTown> {
   UIPlazaEffect* mPlazaEffect = nullptr;
   std::map<int, Site> sites_;
   engine::KeptPicture mapPicture_;
+  // Since the player last moved the map.
+  engine::HandRest handRest_;
   engine::Ref<Node> roomAhead_;
-  // Seconds since the player last moved the map.
-  float stillFor_ = kPictureKeptFor;
-  // The window's last frame drew the map through its picture.
-  bool drawnThrough_ = false;
 };
 
 // Refills a loaded picture from another file, so that everything showing it changes at once.
