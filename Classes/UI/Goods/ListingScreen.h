@@ -45,7 +45,7 @@ class ListingScreen : public Dialog<T> {
   // The screen as it would open on the step, not open: its first tab lit and listed, its texts
   // drawn ahead (drawTextsAhead). Made as the pointer comes over a button that opens it, and opened
   // as it is by that button's tap (OpenMadeAhead), whose frame built it and drew its texts, 3-8 ms.
-  static T* MadeAhead(UIEquipLabel::Step step) {
+  static T* MakeAhead(UIEquipLabel::Step step) {
     T* screen = T::createNode();
     auto& listing = static_cast<ListingScreen&>(*screen);
     listing.step_ = step;

@@ -85,7 +85,7 @@ void UIMisson::ShowTownsMissions() {
 }
 
 void UIMisson::Entered() {
-  if (std::exchange(madeAhead_, false)) ShowTownsMissions();
+  if (std::exchange(listsAgain_, false)) ShowTownsMissions();
   setTouchHandler({
       .began = [](const Touch&) { return true; },
       .moved = [this](const Touch& touch) { DragMap(touch.delta()); },

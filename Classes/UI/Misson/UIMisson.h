@@ -23,7 +23,7 @@ class UIMisson final : public Dialog<UIMisson> {
   }
   // A map made before its tap, as the pointer came over the button that opens it: it lists the
   // missions on offer again as it enters, those of that moment, as a map made then does.
-  void MadeAhead() { madeAhead_ = true; }
+  void ListMissionsAgainAsItEnters() { listsAgain_ = true; }
 
   // Pin i shows slot i of the list; the markers close up. Animated pins pop up.
   void LoadTask(const MissionList& list, bool animate);
@@ -107,5 +107,5 @@ class UIMisson final : public Dialog<UIMisson> {
   // picture goes a while after the last drag.
   engine::KeptPicture mapPicture_;
   engine::HandRest handRest_;
-  bool madeAhead_ = false;
+  bool listsAgain_ = false;
 };

@@ -119,7 +119,7 @@ UIHouseBag* UIHouseBag::Open(Node* parent, UIEquipLabel::Step step) {
   return parent->addChild(bag, step, step);
 }
 
-UIHouseBag* UIHouseBag::MadeAhead(UIEquipLabel::Step step) {
+UIHouseBag* UIHouseBag::MakeAhead(UIEquipLabel::Step step) {
   UIHouseBag* bag = createNode();
   bag->step_ = step;
   bag->filters_ = PartOf<UINewHouseBagFilter>(*bag);

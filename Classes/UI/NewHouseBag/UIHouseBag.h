@@ -26,7 +26,7 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   // drawn ahead (drawTextsAhead). Made as the pointer comes over a button that opens it, and opened
   // as it is by that button's tap (OpenMadeAhead). It takes nothing back from the shelves and saves
   // nothing, as only the warehouse that opens does.
-  static UIHouseBag* MadeAhead(UIEquipLabel::Step step);
+  static UIHouseBag* MakeAhead(UIEquipLabel::Step step);
   // Opens the one made ahead if there is one for the step, else one made now, as Open does.
   static UIHouseBag* OpenMadeAhead(Node* parent, UIEquipLabel::Step step, UIHouseBag* ahead);
 

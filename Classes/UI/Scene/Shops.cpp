@@ -49,7 +49,7 @@ void ShopInterior::Loaded() {
   mBtn0->setOnPress([step = FirstStep()] { UIHouseBag::ReadyAhead(step); });
   mBtn0->setOnHover([this, step = FirstStep()] {
     UIHouseBag::ReadyAhead(step);
-    if (!UIHouseBag::Self()) warehouseAhead_ = UIHouseBag::MadeAhead(step);
+    if (!UIHouseBag::Self()) warehouseAhead_ = UIHouseBag::MakeAhead(step);
   });
   // The shelves and the market are made too for the pointer, listed and their texts drawn ahead,
   // and the tap opens the one made: their first frames built them and drew their texts, the
@@ -57,12 +57,12 @@ void ShopInterior::Loaded() {
   mShelves->setOnPress([step = FirstStep()] { UIShopSJ::ReadyAhead(step); });
   mShelves->setOnHover([this, step = FirstStep()] {
     UIShopSJ::ReadyAhead(step);
-    if (!UIShopSJ::Self() && !shelvesAhead_) shelvesAhead_ = UIShopSJ::MadeAhead(step);
+    if (!UIShopSJ::Self() && !shelvesAhead_) shelvesAhead_ = UIShopSJ::MakeAhead(step);
   });
   mMarket->setOnPress([step = FirstStep()] { UIShopSell::ReadyAhead(step); });
   mMarket->setOnHover([this, step = FirstStep()] {
     UIShopSell::ReadyAhead(step);
-    if (!UIShopSell::Self() && !marketAhead_) marketAhead_ = UIShopSell::MadeAhead(step);
+    if (!UIShopSell::Self() && !marketAhead_) marketAhead_ = UIShopSell::MakeAhead(step);
   });
 }
 

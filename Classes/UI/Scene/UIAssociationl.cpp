@@ -28,7 +28,7 @@ void UIAssociationl::Loaded() {
   mBtn1->setOnPress([] { UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials); });
   mBtn1->setOnHover([this] {
     UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials);
-    if (!UIHouseBag::Self()) warehouseAhead_ = UIHouseBag::MadeAhead(UIEquipLabel::kMaterials);
+    if (!UIHouseBag::Self()) warehouseAhead_ = UIHouseBag::MakeAhead(UIEquipLabel::kMaterials);
   });
 }
 

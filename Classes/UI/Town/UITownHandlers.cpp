@@ -86,7 +86,7 @@ void UITown::MakeScreensAheadOnTheirButtons() {
   MakeScreenAheadOn("OnTask", [] { return UITask::createNode(); });
   MakeScreenAheadOn("OnBattleMap", [] {
     UIMisson* map = UIMisson::createNode();
-    map->MadeAhead();
+    map->ListMissionsAgainAsItEnters();
     return map;
   });
 }
