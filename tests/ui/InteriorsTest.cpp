@@ -750,6 +750,36 @@ TEST_F(Interiors, TheShelvesAndTheMarketAreMadeBeforeTheTapWhileThePointerRestsO
   EXPECT_NE(HouseBagTableViewLayer::Self()->IdAt(1), 0) << "the stock made ahead was listed";
 }
 
+// Made outside the scene, a screen made ahead would not hear of a change of language and would
+// open in the old one: the shop lets go of each such as the language changes, and the tap makes
+// one anew.
+TEST_F(Interiors, TheScreensMadeAheadGoWithTheLanguage) {
+  using Language = engine::Captions::Language;
+  const auto shop = [] { return &dynamic_cast<ShopInterior&>(*Interior::At(Stage::WeaponShop)); };
+  const struct {
+    const char* button;
+    std::function<const Node*()> madeAhead;
+  } cases[] = {
+      {"UIShopWeapon.OnShopSj", [&] { return shop()->ShelvesMadeAhead(); }},
+      {"UIShopWeapon.OnOldWeapon", [&] { return shop()->MarketMadeAhead(); }},
+      {"UIShopWeapon.OnSale", [&] { return shop()->WarehouseMadeAhead(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    Start();
+    Enter(BuildingId::kWeaponShop);
+    Play("wait 1.0");
+    WindowPixels window;
+    ASSERT_TRUE(window.ready());
+    RestOn(window, c.button, 1, true);
+    ASSERT_TRUE(c.madeAhead());
+    const Language before = engine::Captions::instance().language();
+    engine::Captions::instance().setLanguage(Language::Simplified);
+    EXPECT_FALSE(c.madeAhead());
+    engine::Captions::instance().setLanguage(before);
+    engine::Director::instance().touches().unhover();
+  }
+}
 TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {
   for (int i = 1; i <= 120; ++i) data.AddLog(MainTown::kChurch, fmt::format("entry {}.", i));
   Enter(MainTown::kChurch);

@@ -51,6 +51,10 @@ void ScreenBase::AnswerEnterWithMainButton() {
   engine::Director::instance().touches().answerKey(*main.front(), engine::TouchDispatcher::kReturn);
 }
 
+void ScreenBase::languageChanged() {
+  for (const auto& letGo : heldAhead_) letGo();
+}
+
 void ScreenBase::onExit() {
   if (kind_ == Kind::FullScreen) engine::Events::instance().post(ScreenEvent::kFullScreen);
   Leaving();

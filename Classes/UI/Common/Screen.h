@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/layout/LayoutRoot.h"
 #include "engine/scene/Director.h"
@@ -70,6 +72,16 @@ class ScreenBase : public engine::LayoutRoot {
   void OnPressOutside(const Node* panel, std::function<void()> action);
   void CloseOnPressOutside(const Node* panel);
 
+  // For a screen made ahead of its tap and held outside the scene, as the pointer comes over the
+  // button that opens it: made outside the scene, it would not hear of a change of language, so
+  // this screen lets go of it as it hears of one, and the tap makes one anew. Once for each handle,
+  // as the screen is made.
+  template <class T>
+  void LetGoOnLanguageChange(engine::Ref<T>& heldAhead) {
+    heldAhead_.push_back([&heldAhead] { heldAhead = {}; });
+  }
+  void languageChanged() override;
+
   void onEnter() override;
   void onExit() override;
 
@@ -77,6 +89,7 @@ class ScreenBase : public engine::LayoutRoot {
   void AnswerEnterWithMainButton();
 
   Kind kind_;
+  std::vector<std::function<void()>> heldAhead_;
 };
 
 // A class with a layout of its own: a list row, an embedded part, the HUD. Touches that miss its

@@ -21,7 +21,11 @@ Interior::Plan ShopInterior::PlanOf(int category) {
           .keepers = {&kKeepers[category], 1}};
 }
 
-ShopInterior::ShopInterior(int category) : Interior(PlanOf(category)), category_(category) {}
+ShopInterior::ShopInterior(int category) : Interior(PlanOf(category)), category_(category) {
+  LetGoOnLanguageChange(warehouseAhead_);
+  LetGoOnLanguageChange(shelvesAhead_);
+  LetGoOnLanguageChange(marketAhead_);
+}
 
 void ShopInterior::Bind(Binder& b) {
   static constexpr const char* kMarketHandlers[] = {"OnOldWeapon", "OnOldArmor", "OnOldJewelry"};
@@ -64,13 +68,6 @@ void ShopInterior::Loaded() {
     UIShopSell::ReadyAhead(step);
     if (!UIShopSell::Self() && !marketAhead_) marketAhead_ = UIShopSell::MakeAhead(step);
   });
-}
-
-void ShopInterior::languageChanged() {
-  // Made outside the scene, they would not hear of it.
-  warehouseAhead_ = {};
-  shelvesAhead_ = {};
-  marketAhead_ = {};
 }
 
 template <class GoodsScreen>

@@ -33,7 +33,6 @@ class ShopInterior : public Interior {
 
   void Bind(Binder& b) override;
   void Loaded() override;
-  void languageChanged() override;
 
  private:
   static Plan PlanOf(int category);

@@ -10,7 +10,9 @@ UIAssociationl::UIAssociationl()
     : Screen(Plan{.stage = Stage::Association,
                   .log = BuildingId::kAssociation,
                   .depth = 210,
-                  .keepers = kKeepers}) {}
+                  .keepers = kKeepers}) {
+  LetGoOnLanguageChange(warehouseAhead_);
+}
 
 void UIAssociationl::Bind(Binder& b) {
   Interior::Bind(b);

@@ -28,8 +28,6 @@ class UIAssociationl final : public Screen<UIAssociationl, Interior> {
  private:
   void Bind(Binder& b) override;
   void Loaded() override;
-  // Made outside the scene, the warehouse would not hear of it.
-  void languageChanged() override { warehouseAhead_ = {}; }
 
   // The warehouse made as the pointer came over its button, held until its tap opens it as it is:
   // its texts are drawn between frames meanwhile.

@@ -15,6 +15,8 @@ class UIPlazaEffect;
 class MainTown final : public Screen<MainTown> {
   SCREEN(MainTown)
  public:
+  MainTown() { LetGoOnLanguageChange(roomAhead_); }
+
   // The church has a place on the map but no row in the building table.
   static constexpr int kChurch = 0;
   // Its z-order in the main scene: under the news bar, which is under everything else.
@@ -91,8 +93,7 @@ class MainTown final : public Screen<MainTown> {
 
   void languageChanged() override {
     scheduleOnce("Plates", 0.f, [this] { FitNamePlates(); });
-    // Made outside the scene, it would not hear of it.
-    roomAhead_ = {};
+    Screen::languageChanged();
   }
 
   void FitNamePlates();

@@ -18,6 +18,11 @@ class UITownBottomMenuNew;
 class UITown final : public Screen<UITown> {
   SCREEN(UITown)
  public:
+  UITown() {
+    LetGoOnLanguageChange(heroListAhead_);
+    LetGoOnLanguageChange(screenAhead_);
+  }
+
   // Starts one of the town's tunes.
   void PlayMusic();
   // The checks and the level display. With `tick`, one second passes for the missions on offer.
@@ -121,11 +126,6 @@ class UITown final : public Screen<UITown> {
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
-  // Made outside the scene, the list made ahead would not hear of it.
-  void languageChanged() override {
-    heroListAhead_ = {};
-    screenAhead_ = {};
-  }
   void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);
