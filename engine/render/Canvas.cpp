@@ -4164,6 +4164,22 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
   std::vector<bool> hidden(frame_.vertices.size() / 4, false);
   std::vector<Box>& covers = found ? found->boxes : covers_;
   covers.clear();
+  // A pixel is painted where its centre lies within a quad, so a quad is hidden where every pixel
+  // it may paint is one that the covers paint for certain: a cover that falls short of an edge by
+  // less than half a pixel paints it all the same. The world map lies a thirteenth of a pixel
+  // below the window's top, and the town's ground under it, reaching the top, was painted in every
+  // frame the map was painted whole, as a dialog's first: its ground decoded again there, some
+  // 20 ms, where it had been let go beneath the map.
+  thread_local std::vector<Box> surely;
+  surely.clear();
+  const auto surelyPainted = [](const Box& box) {
+    return Box{std::floor(box.left - 0.5f) + 1.f, std::floor(box.top - 0.5f) + 1.f,
+               std::ceil(box.right - 0.5f), std::ceil(box.bottom - 0.5f)};
+  };
+  const auto mayPaint = [](const Box& box) {
+    return Box{std::ceil(box.left - 0.5f), std::ceil(box.top - 0.5f),
+               std::floor(box.right - 0.5f) + 1.f, std::floor(box.bottom - 0.5f) + 1.f};
+  };
   for (auto entry = clipped.rbegin(); entry != clipped.rend(); ++entry) {
     const Command& command = frame_.commands[entry->first];
     const bool normal = command.batch.blend == Blend::Normal;
@@ -4174,7 +4190,7 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
          vertex -= 4) {
       const Vertex* corners = &frame_.vertices[vertex];
       const Box seen = boxOf(corners).intersection(entry->second);
-      if (seen.empty() || coveredBy(seen, covers)) {
+      if (seen.empty() || coveredBy(mayPaint(seen), surely)) {
         hidden[vertex / 4] = true;
         continue;
       }
@@ -4185,9 +4201,11 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
       }
       if (opaquePicture) {
         covers.push_back(seen);
+        surely.push_back(surelyPainted(seen));
       } else if (withInterior) {
         if (const Box cover = interiorCover(command, corners, seen); cover.area() >= kLeastCover) {
           covers.push_back(cover);
+          surely.push_back(surelyPainted(cover));
         }
       }
     }
