@@ -36,12 +36,15 @@
 #include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/UI/NewTeam/UITeamHeroInfo.h"
+#include "Classes/UI/Town/MainTown.h"
 #include "Classes/View/BattleView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SoftDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -179,6 +182,46 @@ TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves
   EXPECT_GE(hero.coin, purse + shares[hero.ID()]);
   EXPECT_EQ(data.GetMissonState(kFirstMission), 0);
   EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
+}
+
+// The dialog that sends a team opens over the world map, which covers the town whole: at its
+// lowest, where a mission near its top glides it, its picture falls short of the window's top by a
+// fraction of a pixel. The dialog's first frame, painted whole, paints the map and the dialog and
+// nothing of the town beneath, whose ground a window may have let go beneath the map and would
+// decode again in that frame.
+TEST_F(MissionScreens, TheDispatchDialogsFirstFramePaintsNothingOfTheTownBeneathTheMap) {
+  OpenMap();
+  Play(R"(tap UIMisson.OnClick1
+          wait 1
+          tap UIMissonAward.OnClick
+          wait 0.5)");
+  Node* map = UIMisson::Self()->find<Node>("mBg");
+  ASSERT_TRUE(map);
+  const engine::Rect view = engine::Director::instance().visibleRect();
+  map->setPosition({map->position().x, view.top() - map->size().height});
+  std::vector<const engine::Texture*> ground;
+  MainTown::Self()->walk([&](Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->texture() && sprite->texture()->path().find("/bg") != std::string::npos) {
+      ground.push_back(sprite->texture().get());
+    }
+    return true;
+  });
+  ASSERT_FALSE(ground.empty());
+  WindowPixels window;
+  ASSERT_TRUE(window.ready());
+  const engine::Vec2 place = RestOn(window, "UIMissonIntro.OnClick", 1, true);
+  PressAndRelease(window, place);
+  engine::Director::instance().touches().unhover();
+  // Whole, as the game's window painted it after the frame held back for the dialog's pictures.
+  window.PaintWholeNext();
+  window.Shown();
+  EXPECT_TRUE(drive::isOpen("UIMissonGarrisonView"));
+  EXPECT_FALSE(window.Canvas().paintedInPart());
+  for (const engine::Texture* picture : ground) {
+    EXPECT_TRUE(window.Canvas().holds(*picture)) << picture->path();
+    EXPECT_FALSE(window.Canvas().shows(*picture)) << picture->path();
+  }
 }
 
 // The same road by the keyboard: Enter accepts the offer, goes on from the request to the choice

@@ -47,6 +47,10 @@ class WindowPixels {
     window_->presented();
     return shown;
   }
+  // The window's canvas, as it painted the frame shown last.
+  const engine::Canvas& Canvas() const { return *window_; }
+  // The next frame painted whole, as the window paints one whose picture it no longer holds.
+  void PaintWholeNext() { window_->targetLost(); }
   // The time between frames, as a window gives it after presenting one.
   void Between() { window_->uploadBehind(std::chrono::steady_clock::now() + kBetween); }
   // The same frame painted whole.
