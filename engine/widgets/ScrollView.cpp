@@ -253,8 +253,8 @@ void ScrollView::drawBranch(Canvas& canvas, const Pen& pen) {
 // before it drags: the row it went down on dips by parts of a pixel, which the picture moved later
 // by whole pixels would round otherwise than painted there, so the picture was painted whole in
 // each such frame, made anew each time, dearer than the rows drawn as ever; there they are, as in
-// a screenshot of that frame, and the picture, kept, is painted where they changed when the drag
-// begins.
+// a screenshot of that frame, and the picture is let go with them (drawBranch) and made anew when
+// the drag begins.
 bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
   const Node& content = *container_;
   const Pen placed{pen.transform * content.toParent(), pen.tint};
