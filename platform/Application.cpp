@@ -66,6 +66,9 @@ std::string counted(std::string_view key, std::size_t count) {
   return engine::caption(key);
 }
 
+// What a notice of a failed save tells of: it goes once a later save puts the changes on disk.
+constexpr std::string_view kNotSaved = "not saved";
+
 // The player reads the true cause of a failed save. A store that could not be written and was
 // made again lost nothing, and says so.
 void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& folder) {
@@ -102,7 +105,8 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
       text = Helper::Format(engine::caption("store.not-saved.other"), store.string());
       break;
   }
-  engine::showMessageBox(engine::caption("store.not-saved.title"), text);
+  engine::showMessageBox(engine::caption("store.not-saved.title"), text,
+                         engine::MessagePlace::kCentre, std::string(kNotSaved));
 }
 
 // The player hears what became of a damaged store, and where it is, rather than find their towns
@@ -426,6 +430,8 @@ Application::Application(const Options& options) try
       [folder = options.dataFolder](const Settings::FlushFailure& failure) {
         warnOfFailedSave(failure, folder);
       });
+  // Mends "Not saved ... will try again" left on show after a later save wrote the changes.
+  Settings::instance().setSavedAgainHandler([] { engine::withdrawMessage(kNotSaved); });
   // A save is written while the frames go on; a failed one is told of in the next frame.
   engine::Scheduler::instance().schedule(this, "saves", 0.f,
                                          [](float) { Settings::instance().poll(); });

@@ -11,6 +11,7 @@ namespace {
 struct Pending {
   std::deque<Message> toRead;
   std::optional<Message> newest;
+  std::set<std::string, std::less<>> withdrawn;
 };
 
 Pending& pending() {
@@ -19,8 +20,18 @@ Pending& pending() {
 
 }  // namespace
 
-void showMessageBox(std::string title, std::string text, MessagePlace place) {
-  pending().newest = Message{std::move(title), std::move(text), place};
+void showMessageBox(std::string title, std::string text, MessagePlace place, std::string about) {
+  pending().newest = Message{std::move(title), std::move(text), place, false, std::move(about)};
+}
+
+void withdrawMessage(std::string_view about) {
+  Pending& waiting = pending();
+  if (waiting.newest && waiting.newest->about == about) waiting.newest.reset();
+  waiting.withdrawn.emplace(about);
+}
+
+std::set<std::string, std::less<>> takeWithdrawn() {
+  return std::exchange(pending().withdrawn, {});
 }
 
 void showMessageToRead(std::string title, std::string text) {

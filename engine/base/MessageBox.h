@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,12 +18,20 @@ struct Message {
   MessagePlace place = MessagePlace::kCentre;
   // Stays until the player closes it, whatever comes meanwhile.
   bool mustBeRead = false;
+  // What it tells of, for withdrawMessage(); empty for a notice that only the player closes.
+  std::string about = {};
 };
 
 // Shows a notice above everything else until the player dismisses it. It never blocks, and a new
 // notice replaces the one on show, unless that one must be read.
-void showMessageBox(std::string title, std::string text,
-                    MessagePlace place = MessagePlace::kCentre);
+void showMessageBox(std::string title, std::string text, MessagePlace place = MessagePlace::kCentre,
+                    std::string about = {});
+
+// Takes down the notice about that, on show or still to show, once what it told no longer holds.
+// Any other notice stays.
+void withdrawMessage(std::string_view about);
+// Hands over what was withdrawn since the last call, for the director to take down.
+std::set<std::string, std::less<>> takeWithdrawn();
 
 // Shows a notice that the player must read, such as where their saves went: a later notice waits
 // until it is closed, and then the newest of those that waited shows. Notices of this kind show

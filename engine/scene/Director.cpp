@@ -56,10 +56,16 @@ void Director::showMessagesWith(MessageMaker maker) {
 
 void Director::showPendingMessage() {
   if (!messageMaker()) return;
+  const auto withdrawn = takeWithdrawn();
+  if (!shownAbout_.empty() && withdrawn.contains(shownAbout_)) {
+    root_->removeChildByTag(kMessageLayer);
+    shownAbout_.clear();
+  }
   if (noticeToRead_ && root_->childByTag(kMessageLayer)) return;
   const auto message = takeMessage();
   if (!message) return;
   noticeToRead_ = message->mustBeRead;
+  shownAbout_ = message->about;
   root_->removeChildByTag(kMessageLayer);
   root_->addChild(messageMaker()(*message), kMessageLayer, kMessageLayer);
 }

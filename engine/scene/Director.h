@@ -94,6 +94,8 @@ class Director {
   std::uint64_t activeWalks_ = 0;
   // The notice on show must be read: later ones wait until it is closed.
   bool noticeToRead_ = false;
+  // What the notice last put on show tells of, so that it can be withdrawn.
+  std::string shownAbout_;
 };
 
 }  // namespace engine

@@ -949,10 +949,15 @@ class Settings::Writer {
     const std::lock_guard lock(mutex_);
     return pending_.keys.size();
   }
-  // The failures since the last call.
-  std::vector<FlushFailure> failures() {
+  // What the writer has to tell, in the order it came: a flush that failed, or, with no failure,
+  // the first flush on disk after failures were told, which put their changes on disk too.
+  struct News {
+    std::optional<FlushFailure> failure;
+  };
+  // The news since the last call.
+  std::vector<News> news() {
     const std::lock_guard lock(mutex_);
-    return std::exchange(failures_, {});
+    return std::exchange(news_, {});
   }
 
  private:
@@ -992,21 +997,31 @@ class Settings::Writer {
       } else {
         batch.putUnder(pending_);
       }
-      if (failure) failures_.push_back(std::move(*failure));
-      if (unwritten) failures_.push_back(std::move(*unwritten));
+      if (failure) news_.push_back({std::move(*failure)});
+      if (unwritten) news_.push_back({std::move(*unwritten)});
       tried_ = ticket;
       const bool idle = handed_ == tried_;
       done_.notify_all();
       // Copied only when nothing waits, so that a copy never holds back a flush; one that waited
       // is copied after its own write.
+      bool copyFailed = false;
       if (written && idle && wroteSomething && file_) {
         copying_ = true;
         lock.unlock();
         std::optional<FlushFailure> remade = copy();
         lock.lock();
-        if (remade) failures_.push_back(std::move(*remade));
+        if (remade) {
+          copyFailed = remade->keptAs.empty();
+          news_.push_back({std::move(*remade)});
+        }
         copying_ = false;
         done_.notify_all();
+      }
+      // Mends a failed save still told of after a later one put its changes on disk.
+      if (!written || copyFailed) {
+        failedSince_ = true;
+      } else if (std::exchange(failedSince_, false)) {
+        news_.push_back({});
       }
     }
   }
@@ -1310,7 +1325,9 @@ class Settings::Writer {
   // Handed over and not yet on disk, failed batches included.
   Batch pending_;
   Batch wroteSince_;
-  std::vector<FlushFailure> failures_;
+  std::vector<News> news_;
+  // A failure was told since the last flush that reached the disk, and was copied where it was.
+  bool failedSince_ = false;
   // Tickets: the last handed over, the last tried, the last on disk.
   std::uint64_t handed_ = 0;
   std::uint64_t tried_ = 0;
@@ -2255,9 +2272,14 @@ void Settings::poll() {
   if (writer_) {
     const Batch written = writer_->written(false);
     takeWritten(written.values, written.keys);
-    for (const FlushFailure& failure : writer_->failures()) {
-      Log::error("{}", failure.line);
-      if (flushFailed_) flushFailed_(failure);
+    for (const Writer::News& news : writer_->news()) {
+      if (!news.failure) {
+        Log::info("the changes of the saves that failed are on disk now");
+        if (savedAgain_) savedAgain_();
+        continue;
+      }
+      Log::error("{}", news.failure->line);
+      if (flushFailed_) flushFailed_(*news.failure);
     }
   }
   tellWaiting();
@@ -2291,6 +2313,10 @@ void Settings::tellWaiting() {
 
 void Settings::setFlushFailedHandler(std::function<void(const FlushFailure&)> handler) {
   flushFailed_ = std::move(handler);
+}
+
+void Settings::setSavedAgainHandler(std::function<void()> handler) {
+  savedAgain_ = std::move(handler);
 }
 
 }  // namespace engine

@@ -163,7 +163,8 @@ class Settings {
   // call, even without a file.
   void flushThen(std::function<void(bool written)> done);
   // Brings in what the writer has done since: the copies of what it wrote, a call of the failure
-  // handler for each flush that failed, then the word to each flushThen() whose changes were
+  // handler for each flush that failed and of the saved-again handler where a later one wrote
+  // their changes, in the order they came, then the word to each flushThen() whose changes were
   // tried. Call it between frames.
   void poll();
   // Waits until the writer has tried all it was handed, and brings nothing in: for a driver whose
@@ -208,6 +209,9 @@ class Settings {
   // Told each time a flush fails, so that the player can be warned, and when a store that could
   // not be written was set aside and made again.
   void setFlushFailedHandler(std::function<void(const FlushFailure&)> handler);
+  // Told when a flush reaches the disk after failures were told of: their changes are on disk
+  // with it, and what the player read of them no longer holds.
+  void setSavedAgainHandler(std::function<void()> handler);
 
   // Counts the time it lives into savingTime(): a save writing its values and handing them over,
   // or waiting for them to be on disk. One within another counts once. The frame log reads how
@@ -269,6 +273,7 @@ class Settings {
   std::unique_ptr<Writer> writer_;
   std::deque<Waiting> waiting_;
   std::function<void(const FlushFailure&)> flushFailed_;
+  std::function<void()> savedAgain_;
   std::function<int(const Values&)> townCount_;
   // The town of the open file, and the highest flush number of its files.
   std::string town_;

@@ -86,6 +86,47 @@ TEST_F(SettingsTest, AFullDiskIsReportedAndTheFlushIsTriedAgain) {
   EXPECT_EQ(onDisk.values(), settings.values());
 }
 
+// A flush that reaches the disk after failed ones is told of once, after them, in the order they
+// came, so that what the player read of the failures can go; a flush that follows only good ones
+// tells nothing.
+TEST_F(SettingsTest, AFlushOnDiskAfterFailedOnesIsToldOnceAfterThem) {
+  std::vector<std::string> told;
+  settings.setFlushFailedHandler([&](const Settings::FlushFailure&) { told.push_back("failed"); });
+  settings.setSavedAgainHandler([&] { told.push_back("saved again"); });
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{64 << 10, usual.rlim_max};
+  signal(SIGXFSZ, SIG_IGN);
+  int round = 0;
+  // Each flush changes a value that no longer fits under the limit, or one that does.
+  const auto save = [&](bool fails) {
+    settings.setString("town", std::string(fails ? 1 << 20 : 16, static_cast<char>('a' + ++round)));
+    if (fails) setrlimit(RLIMIT_FSIZE, &full);
+    settings.flushSoon();
+    settings.waitForWrites();
+    setrlimit(RLIMIT_FSIZE, &usual);
+  };
+  const struct {
+    std::vector<bool> fails;
+    std::vector<std::string> told;
+  } rounds[] = {
+      {{false, false}, {}},
+      {{true, true}, {"failed", "failed"}},
+      {{true}, {"failed"}},
+      {{false}, {"saved again"}},
+      {{false}, {}},
+      // Both come in before the frame that polls: the failure is told before the save after it.
+      {{true, false}, {"failed", "saved again"}},
+      {{false, true}, {"failed"}},
+  };
+  for (const auto& each : rounds) {
+    told.clear();
+    for (const bool fails : each.fails) save(fails);
+    settings.poll();
+    EXPECT_EQ(told, each.told) << testing::PrintToString(each.fails);
+  }
+}
+
 // Whether the writer is waited for or not, and however many flushes it takes together.
 TEST_F(SettingsTest, AKillLeavesAWholeFlush) {
   constexpr int kKeys = 100;

@@ -429,6 +429,52 @@ TEST_F(Widgets, ANoticeThatMustBeReadStaysUntilClosedAndLaterOnesWait) {
   EXPECT_EQ(shown(), "");
 }
 
+// A notice withdrawn goes whether it is on show or still waits to show, and only that one: a
+// notice that replaced it, or one that must be read over it, stays.
+TEST_F(Widgets, AWithdrawnNoticeGoesAndNoOtherOne) {
+  const auto shown = [&] {
+    const auto* text = director.root().find<Label>("mText");
+    return text ? text->text() : std::string();
+  };
+  showMessageBox("Not saved", "disk full", MessagePlace::kCentre, "saving");
+  step(0.1f);
+  ASSERT_EQ(shown(), "disk full");
+  withdrawMessage("saving");
+  step(0.1f);
+  EXPECT_EQ(shown(), "") << "on show";
+
+  showMessageBox("Not saved", "disk full", MessagePlace::kCentre, "saving");
+  withdrawMessage("saving");
+  step(0.1f);
+  EXPECT_EQ(shown(), "") << "still to show";
+
+  showMessageBox("Not saved", "disk full", MessagePlace::kCentre, "saving");
+  step(0.1f);
+  showMessageBox("Notice", "not compatible");
+  step(0.1f);
+  withdrawMessage("saving");
+  step(0.1f);
+  EXPECT_EQ(shown(), "not compatible") << "it was replaced";
+
+  showMessageBox("Not saved", "disk full", MessagePlace::kCentre, "saving");
+  step(0.1f);
+  showMessageToRead("Saves", "back at 10:00");
+  withdrawMessage("saving");
+  step(0.1f);
+  EXPECT_EQ(shown(), "back at 10:00");
+  tap({640, 238});
+  step(0.1f);
+  EXPECT_EQ(shown(), "");
+
+  withdrawMessage("saving");
+  showMessageBox("Not saved", "disk full", MessagePlace::kCentre, "saving");
+  step(0.1f);
+  step(0.1f);
+  EXPECT_EQ(shown(), "disk full") << "withdrawn before it was shown again";
+  tap({640, 238});
+  step(0.1f);
+}
+
 // Texts are measured once for each way of setting them, so each way must get its own answer.
 TEST_F(Widgets, TextIsMeasuredAgainForAnotherWidthSizeSpacingFaceOrBreaking) {
   const std::string text = "The mayor 镇长 of a frontier town";

@@ -1103,6 +1103,47 @@ TEST_F(ApplicationTest, AFailingDiskInPlayIsToldInTheGamesWords) {
   EXPECT_FALSE(engine::takeMessage());
 }
 
+// The notice that a save failed, on show or still to show, goes once a later save has put the
+// changes on disk: it would otherwise say they are not saved after they were.
+TEST_F(ApplicationTest, TheNoticeOfAFailedSaveGoesOnceALaterSaveIsOnDisk) {
+  options.noServer = true;
+  launch();
+  auto& director = engine::Director::instance();
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      settings.waitForWrites();
+      director.step(1.f / 60);
+    }
+  };
+  frames(3);
+  while (engine::takeMessage()) {
+  }
+  settings.flush();
+  frames(3);
+  ASSERT_FALSE(drive::isOpen("MessageView"));
+  SqliteFaults faults;
+  for (const bool onShow : {true, false}) {
+    SCOPED_TRACE(onShow ? "on show" : "still to show");
+    settings.setString("mayor", onShow ? "Ilse" : "Ilse Brandt");
+    faults.failReads(1);
+    EXPECT_FALSE(settings.flush());
+    if (onShow) {
+      frames(3);
+      EXPECT_TRUE(drive::showsText("儲存失敗"));
+    }
+    EXPECT_TRUE(settings.flush());
+    frames(3);
+    EXPECT_FALSE(drive::isOpen("MessageView"));
+  }
+  // One that fails again is told again.
+  settings.setString("mayor", "Ilse Brandt-Vogel");
+  faults.failReads(1);
+  EXPECT_FALSE(settings.flush());
+  frames(3);
+  EXPECT_TRUE(drive::showsText("儲存失敗"));
+  director.shutDown();
+}
+
 // Another town's store put in this one's place, and this one's not made again for a cause the game
 // has no words of its own for: the player is told in their language as they play and as the game
 // quits, the store named by its path, and the log's English line stays in the log.
