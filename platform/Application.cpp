@@ -153,8 +153,18 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
                 rescue.values),
         when, rescue.sources.empty() ? std::string() : named(rescue.sources[0].file), values);
   } else if (rescue.keptAs.empty()) {
-    if (!rescue.mended.empty()) {
-      text = Helper::Format(counted("store.mended", rescue.values), values, when) + sources();
+    // Mends entries whole in an older store told as damaged: they were behind its copy, and
+    // only the others are counted as damaged.
+    const std::size_t behind = rescue.behind ? rescue.behind->entries : 0;
+    if (behind > 0) {
+      text =
+          Helper::Format(counted("store.behind", behind), Helper::ToTimeString(rescue.behind->time),
+                         static_cast<int>(behind), when, named(rescue.behind->from));
+    }
+    if (rescue.mended.size() > behind) {
+      const int damaged = values - static_cast<int>(behind);
+      if (!text.empty()) text += "\n";
+      text += Helper::Format(counted("store.mended", damaged), damaged, when) + sources();
     }
     if (!rescue.beyondCopies.empty()) {
       if (!text.empty()) text += "\n";
@@ -246,10 +256,12 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
   if (inFolder) text += "\n" + Helper::Format(engine::caption("store.kept-in"), folder.string());
   // Mends a title that told of damage where the store was missing and came back whole, or where
   // only another town's file lay among the saves.
+  const std::size_t behind = rescue.behind ? rescue.behind->entries : 0;
   const bool damaged =
-      !rescue.keptAs.empty() || !rescue.mended.empty() || !rescue.beyondCopies.empty();
+      !rescue.keptAs.empty() || rescue.mended.size() > behind || !rescue.beyondCopies.empty();
   const char* title = rescue.missing               ? "store.missing.title"
                       : damaged                    ? "store.rescued.title"
+                      : behind > 0                 ? "store.behind.title"
                       : rescue.twoLines            ? "store.two-lines.title"
                       : rescue.twoTowns            ? "store.two-towns.title"
                       : !rescue.otherTowns.empty() ? "store.other-town.title"

@@ -1933,6 +1933,8 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   // A manifest sealed for another town, or older than the newest copy of this one, vouches for
   // nothing and deletes nothing: a lost write, or a file copied in, left it there.
   std::optional<Manifest> stale;
+  // The store is this town's, whole, and only older than its copies.
+  bool older = false;
   if (contents.sealed && !belongs(contents.manifest.town, town_)) {
     const fs::path aside = asideName(file, "other-town");
     std::error_code failed;
@@ -1945,6 +1947,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     Log::error("{}: the manifest of flush {} is older than a copy of flush {}", file.string(),
                contents.manifest.number, newestFlush_);
     stale = std::move(contents.manifest);
+    older = true;
   }
   if (stale) {
     contents.manifest = Manifest{};
@@ -1973,12 +1976,20 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
                  copy.contents.manifest.time, copy.path.string());
       values_ = std::move(*whole);
       Rescue mended;
+      // Mends entries of an older store, whole, told as damaged: its own save vouches for them,
+      // or never held them, and they were only behind the copy's. The others were damaged.
+      std::size_t behind = 0;
       for (const auto& [key, value] : values_) {
         changed_.insert(key);
         const auto stored = contents.values.find(key);
         if ((stored == contents.values.end() || stored->second != value) && key != kTownKey) {
           mended.mended.push_back(key);
           mended.from.push_back(copy.path);
+          const bool held = stored != contents.values.end();
+          if (older &&
+              (held ? stale->vouchesFor(key, stored->second) : !stale->entries.contains(key))) {
+            ++behind;
+          }
         }
       }
       // Rows the store holds beyond the copy may be newer than it, and are kept; only those that
@@ -1997,8 +2008,11 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
       }
       mended.values = mended.mended.size();
       mended.backAt = copy.contents.manifest.time;
+      if (behind > 0) mended.behind = Rescue::Behind{stale->time, behind, copy.path};
       if (!mended.mended.empty()) {
-        mended.sources.push_back({copy.path, mended.backAt, mended.mended.size()});
+        if (mended.mended.size() > behind) {
+          mended.sources.push_back({copy.path, mended.backAt, mended.mended.size() - behind});
+        }
         carryMeetings(mended);
         rescueNow() = std::move(mended);
       }

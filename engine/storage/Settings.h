@@ -70,10 +70,21 @@ class Settings {
     std::filesystem::path keptAs;
     // The values taken over from it, or from the copy that stood in for it.
     std::size_t values = 0;
-    // The keys whose values were damaged and came from a copy, and the file of each one's copy:
-    // the store's own for the copy beside the value, or one of the copies apart.
+    // The keys whose values were damaged, or behind (below), and came from a copy, and the file
+    // of each one's copy: the store's own for the copy beside the value, or one of the copies
+    // apart.
     std::vector<std::string> mended;
     std::vector<std::filesystem::path> from;
+    // The store held an older save than its copies, whole, as a file copied in or writes that the
+    // disk lost leave it: that save's time, and how many of `mended` it held whole but older, or
+    // had not yet, which came from the copy `from`. They were not damaged.
+    struct Behind {
+      std::int64_t time = 0;
+      std::size_t entries = 0;
+      std::filesystem::path from;
+      bool operator==(const Behind&) const = default;
+    };
+    std::optional<Behind> behind;
     // The time of the oldest flush that the values came back from, on the game's clock; 0 when
     // they were only picked out of a damaged file.
     std::int64_t backAt = 0;

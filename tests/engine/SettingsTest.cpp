@@ -953,6 +953,57 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
   Clock::setSource(nullptr);
 }
 
+// A store swapped whole for an older save of its own, as a file copied in or writes that the disk
+// lost leave it: the town is back at the copy of its last save, and what the older save held whole,
+// or had not yet, is told as behind it, not as damaged; a value that save does not vouch for still
+// is damaged.
+TEST_F(SettingsTest, AStoreOlderThanItsCopiesIsToldAsBehindAndNotDamaged) {
+  std::int64_t now = 1'800'000'000;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  const std::filesystem::path older = folder / "older.db";
+  for (const char* key : {"base", "hero1", "hero2"}) settings.setString(key, "first");
+  ASSERT_TRUE(settings.flush());
+  settings.reset();
+  std::filesystem::copy_file(file, older);
+  const std::int64_t olderAt = now;
+  now += 3600;
+  settings.open(file);
+  settings.setString("hero1", "second");
+  settings.setString("hero3", "hired since");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  const Settings::Values whole = settings.values();
+  settings.reset();
+
+  const struct {
+    const char* what;
+    const char* sql;
+    std::size_t damaged;
+  } cases[] = {
+      {"as it was saved", nullptr, 0},
+      {"with a value damaged in it", "UPDATE settings SET value = 'rubbish' WHERE key = 'hero2'",
+       1},
+  };
+  for (const auto& each : cases) {
+    std::filesystem::copy_file(older, file, std::filesystem::copy_options::overwrite_existing);
+    if (each.sql) tamper(file, each.sql);
+    settings.open(file);
+    EXPECT_EQ(settings.values(), whole) << each.what;
+    const auto& told = settings.rescue();
+    ASSERT_TRUE(told && told->behind) << each.what;
+    EXPECT_EQ(*told->behind,
+              (Settings::Rescue::Behind{olderAt, 2, Settings::copyPath(file, "last")}))
+        << each.what;
+    EXPECT_EQ(told->mended.size(), 2 + each.damaged) << each.what;
+    const std::vector<Settings::Rescue::Source> sources = {
+        {Settings::copyPath(file, "last"), now, each.damaged}};
+    EXPECT_EQ(told->sources, each.damaged ? sources : std::vector<Settings::Rescue::Source>{})
+        << each.what;
+    settings.reset();
+  }
+  Clock::setSource(nullptr);
+}
+
 // A town saved before towns had an identity, whose store the build of then made again from its
 // last copy at flush 1, while the copies an hour and a day back kept their higher numbers: the
 // first start keeps all that the store last held, and so does the next. The store's own manifest

@@ -1046,6 +1046,13 @@ TEST_F(ApplicationTest, TheStoresNoticesReadAsAPlayerReadsThem) {
   mended.backAt = at;
   mended.sources = {{saves / "settings.last.db", at, 1}};
   mended.beyondCopies = {"hero2"};
+  // An older store, whole, whose one entry behind its copy came from there.
+  Rescue behind;
+  behind.mended = {"hero1"};
+  behind.from = {saves / "settings.last.db"};
+  behind.values = 1;
+  behind.backAt = at;
+  behind.behind = Rescue::Behind{at - 3600, 1, saves / "settings.last.db"};
   Rescue sameSecond;
   sameSecond.twoTowns = Rescue::Met{.played = at, .other = at, .by = Rescue::Met::By::kMoreSaves};
   sameSecond.otherTowns = {saves / "settings.last.db.other-town-1"};
@@ -1054,10 +1061,17 @@ TEST_F(ApplicationTest, TheStoresNoticesReadAsAPlayerReadsThem) {
     const Rescue& rescue;
     std::vector<std::string> says;
     bool timeOnce = false;
+    const char* title = nullptr;
   } cases[] = {
       {"one entry back from a copy", missing, {"(1 entry)"}},
       {"one entry read out of a damaged store", rescued, {"the 1 entry that could"}},
       {"one entry mended, one beyond the copies", mended, {"1 saved entry was damaged"}},
+      {"one entry behind in an older store",
+       behind,
+       {"held an older save, of " + Helper::ToTimeString(at - 3600),
+        "1 saved entry in it was whole but older", "from the save of " + when},
+       false,
+       "Saves brought back"},
       {"two towns saved in the same second",
        sameSecond,
        {"both last saved at " + when, "saved more often", "settings.last.db.other-town-1"},
@@ -1074,6 +1088,10 @@ TEST_F(ApplicationTest, TheStoresNoticesReadAsAPlayerReadsThem) {
         << each.what;
     if (each.timeOnce) {
       EXPECT_EQ(notice->text.find(when), notice->text.rfind(when)) << each.what;
+    }
+    if (each.title) {
+      EXPECT_EQ(notice->title, each.title) << each.what;
+      EXPECT_THAT(notice->text, testing::Not(testing::HasSubstr("damaged"))) << each.what;
     }
   }
   engine::Captions::instance().setLanguage(engine::Captions::Language::Traditional);
