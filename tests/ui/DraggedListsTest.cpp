@@ -30,9 +30,11 @@
 #include "Classes/UI/Scene/UIHotelList.h"
 #include "Classes/UI/Scene/UILog.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "engine/render/KeptPicture.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/ui/ListDrag.h"
 #include "tests/ui/UiTest.h"
@@ -405,6 +407,101 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
       DragList(*list, {{"past an end", step, 5}}, [](int) {}, frame);
       for (int i = 0; i < 20; ++i) frame("eased back");
     }
+  }
+}
+
+// The skill pages lie over the painted inside of their frame and keep their pages apart in a
+// picture of their own, as the lists over art keep their rows. A hand that drags them sideways
+// each way, past both ends, in short strokes that spring back and in long steps, lets go of each
+// stroke and watches the pages ease to rest on one, and then a wheel that turns them each way,
+// moves the picture kept of them on: each frame the window paints over the one before has, where
+// the pages show, the pixels of the same frame painted afresh.
+TEST_F(DraggedLists, TheSkillPagesShowInEveryFrameThePixelsOfThemPaintedAfresh) {
+  Start();
+  Play("open UIOccupationSkill\nwait 0.5");
+  engine::Director::instance().root().walk([](Node& node) {
+    if (dynamic_cast<UITouchEffectLayer*>(&node)) node.setVisible(false);
+    return true;
+  });
+  auto* pages = UIOccupationSkill::Self()->find<engine::PageView>("mPageView");
+  ASSERT_TRUE(pages);
+  ASSERT_TRUE(pages->rowsApart());
+  // Pages enough to turn twice and come back, away from both ends.
+  const int last = pages->pageCount() - 1;
+  ASSERT_GE(last, 2);
+
+  WindowPixels window;
+  ASSERT_TRUE(window.ready());
+  const Rect box = pages->stageBox();
+  {
+    driver->frame();
+    const WindowPixels::Pixels apart = window.Afresh();
+    pages->setRowsApart(false);
+    const WindowPixels::Pixels asEver = window.Afresh();
+    pages->setRowsApart(true);
+    const WindowPixels::Difference still = WindowPixels::Compared(apart, asEver, box);
+    EXPECT_LE(still.largestStep, kRoundingSteps) << still.pixels << " pixels differ at rest";
+  }
+
+  int through = 0, movedOn = 0;
+  const engine::KeptPicture* shownBy = nullptr;
+  int movesBefore = 0;
+  const auto frame = [&](const char* what) {
+    driver->frame();
+    const WindowPixels::Pixels shown = window.Shown();
+    const engine::KeptPicture* picture = pages->keptPicture();
+    if (picture && picture->holds()) {
+      ++through;
+      if (picture == shownBy && picture->movesOn() > movesBefore) ++movedOn;
+      movesBefore = picture->movesOn();
+    }
+    shownBy = picture;
+    EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh(), box), 0)
+        << what << ", the pages at " << pages->offset().x;
+  };
+  const auto restsOn = [&](int page, const char* what) {
+    for (int i = 0; i < 40; ++i) frame("easing to rest");
+    EXPECT_EQ(pages->currentPage(), page) << what;
+    EXPECT_EQ(pages->offset().x, -pages->size().width * static_cast<float>(page)) << what;
+  };
+  const engine::Vec2 sideways{1.f, 0.f};
+  const struct Stroke {
+    ListStroke stroke;
+    int restsOn;
+  } strokes[] = {
+      {{"past the first page's start", 6, 4}, 0},
+      {{"to the next page", -12, 30}, 1},
+      {{"too short to turn it", -4, 10}, 1},
+      {{"on in long steps", -24, 10}, 2},
+      {{"back a page", 12, 30}, 1},
+  };
+  for (const Stroke& each : strokes) {
+    DragList(*pages, {each.stroke}, [](int) {}, frame, sideways);
+    restsOn(each.restsOn, each.stroke.what);
+  }
+  // On to the last page a page at a time, past its end, and back.
+  for (int page = pages->currentPage() + 1; page <= last; ++page) {
+    DragList(*pages, {{"on to the last page", -12, 30}}, [](int) {}, frame, sideways);
+    restsOn(page, "on to the last page");
+  }
+  DragList(*pages, {{"past the last page's end", -6, 4}}, [](int) {}, frame, sideways);
+  restsOn(last, "past the last page's end");
+  DragList(*pages, {{"back from the end", 14, 30}}, [](int) {}, frame, sideways);
+  restsOn(last - 1, "back from the end");
+  // Drawn through its picture frame after frame, and the picture moved on as the pages turned.
+  EXPECT_GT(through, 300);
+  EXPECT_GT(movedOn, 10) << through << " frames through it";
+
+  // A wheel's notch each way turns a page, and each eased frame lands on whole pixels.
+  for (const float notches : {1.f, -1.f, -1.f}) {
+    const int from = pages->currentPage();
+    engine::Director::instance().wheel(box.center(), {0.f, notches});
+    for (int i = 0; i < 40; ++i) {
+      frame("wheeled");
+      const float at = pages->offset().x;
+      EXPECT_EQ(at, std::round(at)) << "wheeled between pixels";
+    }
+    EXPECT_EQ(pages->currentPage(), from + (notches < 0.f) - (notches > 0.f));
   }
 }
 
