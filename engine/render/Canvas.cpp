@@ -4606,4 +4606,65 @@ void Canvas::applyClip() {
   }
 }
 
+std::vector<TexelBox> Canvas::tilesPainted(int tile, int width, int height) const {
+  const int across = (width + tile - 1) / tile, down = (height + tile - 1) / tile;
+  std::vector<bool> reached(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
+  const auto reach = [&](const Vertex* from, int count) {
+    float left = from->position.x, right = left, top = from->position.y, bottom = top;
+    for (int i = 1; i < count; ++i) {
+      left = std::min(left, from[i].position.x);
+      right = std::max(right, from[i].position.x);
+      top = std::min(top, from[i].position.y);
+      bottom = std::max(bottom, from[i].position.y);
+    }
+    const int x0 = std::clamp(static_cast<int>(std::floor(left)) - 1, 0, width);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(right)) + 1, 0, width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(top)) - 1, 0, height);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(bottom)) + 1, 0, height);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0 / tile; y <= (y1 - 1) / tile; ++y) {
+      for (int x = x0 / tile; x <= (x1 - 1) / tile; ++x) {
+        reached[static_cast<std::size_t>(y) * across + x] = true;
+      }
+    }
+  };
+  for (const Command& command : painted_.commands) {
+    const Vertex* first = painted_.vertices.data() + command.firstVertex;
+    if (command.vertexCount % 4 != 0) {
+      if (command.vertexCount > 0) reach(first, command.vertexCount);
+      continue;
+    }
+    for (int v = 0; v < command.vertexCount; v += 4) reach(first + v, 4);
+  }
+  std::vector<TexelBox> boxes;
+  // The boxes that reach the row of tiles above, by where their run starts and ends.
+  std::vector<std::size_t> open, still;
+  for (int y = 0; y < down; ++y) {
+    still.clear();
+    for (int x = 0; x < across;) {
+      if (!reached[static_cast<std::size_t>(y) * across + x]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < across && reached[static_cast<std::size_t>(y) * across + end]) ++end;
+      const int left = x * tile, right = std::min(end * tile, width);
+      const int top = y * tile, bottom = std::min((y + 1) * tile, height);
+      const auto alike = std::ranges::find_if(open, [&](std::size_t at) {
+        return boxes[at].left == left && boxes[at].right == right;
+      });
+      if (alike != open.end()) {
+        boxes[*alike].bottom = bottom;
+        still.push_back(*alike);
+      } else {
+        still.push_back(boxes.size());
+        boxes.push_back({left, top, right, bottom});
+      }
+      x = end;
+    }
+    std::swap(open, still);
+  }
+  return boxes;
+}
+
 }  // namespace engine

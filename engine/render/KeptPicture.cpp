@@ -329,8 +329,28 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
     }
   }
   const Rect shown{area_.origin + move, area_.size};
-  canvas.draw(*shownPicture,
-              {Transform{}, pen.tint, seeThrough_ ? Blend::Over : Blend::Normal}, shown);
+  if (seeThrough_ && !fronted) {
+    // Rows apart are laid over the window only where they draw anything: laid whole, the picture,
+    // mostly see-through where its rows are few (the skill pages), had the window paint its whole
+    // box again in each frame that moved it, the art beneath copied and the picture read over it,
+    // where the rows drawn as ever had it paint only their own boxes.
+    constexpr int kTile = 32;
+    const Size pixels = picture_->pixelSize();
+    const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
+    for (const TexelBox& box : canvas_->tilesPainted(kTile, width, height)) {
+      const auto points = [this](int texels) { return static_cast<float>(texels) / pixelsPerPoint_; };
+      const Rect part{shown.left() + points(box.left), shown.top() - points(box.bottom),
+                      points(box.right - box.left), points(box.bottom - box.top)};
+      canvas.draw(*shownPicture, {Transform{}, pen.tint, Blend::Over}, part,
+                  {static_cast<float>(box.left) / pixels.width,
+                   static_cast<float>(box.top) / pixels.height,
+                   static_cast<float>(box.right) / pixels.width,
+                   static_cast<float>(box.bottom) / pixels.height});
+    }
+  } else {
+    canvas.draw(*shownPicture,
+                {Transform{}, pen.tint, seeThrough_ ? Blend::Over : Blend::Normal}, shown);
+  }
   const int from = canvas.commandsSoFar();
   canvas.drawLifted(*canvas_, {shown.left(), shown.top()});
   if (movers) movers(canvas, pen);
