@@ -329,10 +329,10 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
     }
   }
   const Rect shown{area_.origin + move, area_.size};
-  if (seeThrough_ && !fronted) {
-    // Rows apart are laid over the window only where they draw anything: laid whole, the picture,
-    // mostly see-through where its rows are few (the skill pages), had the window paint its whole
-    // box again in each frame that moved it, the art beneath copied and the picture read over it,
+  if (seeThrough_ && laidWhereItDraws_ && !fronted) {
+    // Laid over the window only where it draws anything: laid whole, the picture, mostly
+    // see-through where its rows are few (the skill pages), had the window paint its whole box
+    // again in each frame that moved it, the art beneath copied and the picture read over it,
     // where the rows drawn as ever had it paint only their own boxes.
     constexpr int kTile = 32;
     const Size pixels = picture_->pixelSize();

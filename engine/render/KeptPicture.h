@@ -44,6 +44,10 @@ class KeptPicture {
   // see-through where none is, and is laid over what the window drew beneath it. Set before the
   // first draw.
   void setSeeThrough(bool seeThrough) { seeThrough_ = seeThrough; }
+  // A see-through picture laid over the window only where its frame draws anything, in squares of
+  // its picture (Canvas::tilesPainted), rather than whole: cheaper where its branch draws little
+  // of its box, as the skill pages do, and no cheaper where it draws most of it, as the lists do.
+  void setLaidWhereItDraws(bool where) { laidWhereItDraws_ = where; }
   // Lets go of the picture and of what painted it.
   void letGo();
   ~KeptPicture() { letGo(); }
@@ -100,6 +104,7 @@ class KeptPicture {
   // Moved on, and not painted where its pixels came in yet.
   bool moved_ = false;
   bool seeThrough_ = false;
+  bool laidWhereItDraws_ = false;
   int paintedWhole_ = 0;
   int movesOn_ = 0;
   int frontMovesOn_ = 0;

@@ -16,6 +16,9 @@ constexpr Color kOtherPageTint{150, 140, 130, 140};
 PageView::PageView() {
   setDirection(Direction::Horizontal);
   setScrollBarOpacity(0);
+  // A page shows a few pictures over much of the view, the skill pages' an icon, a name and
+  // their medals: kept apart, they are laid over the window where they draw.
+  setRowsSparse(true);
 }
 
 void PageView::addPage(Node* page) {

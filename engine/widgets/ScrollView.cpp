@@ -277,6 +277,7 @@ bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
     if (!picture) {
       picture = std::make_unique<KeptPicture>();
       picture->setSeeThrough(true);
+      picture->setLaidWhereItDraws(rowsSparse_);
     }
     // A screenshot's picture is painted whole.
     if (!canvas.holdsStill()) picture->letGo();

@@ -41,6 +41,9 @@ class ScrollView : public Node {
   // frame paints such a picture afresh, as the one kept would be painted whole.
   void setRowsApart(bool apart);
   bool rowsApart() const { return rowsApart_; }
+  // For rows kept apart that draw little of the view's box: their picture is laid over the window
+  // only where they draw (KeptPicture::setLaidWhereItDraws).
+  void setRowsSparse(bool sparse) { rowsSparse_ = sparse; }
   // The picture kept of the content while dragged, or null; for the tests.
   const KeptPicture* keptPicture() const { return picture_.get(); }
   // Shown in the window while the content has no children.
@@ -114,6 +117,7 @@ class ScrollView : public Node {
 
   std::optional<Color> ground_;
   bool rowsApart_ = false;
+  bool rowsSparse_ = false;
   std::unique_ptr<KeptPicture> picture_;
   // The rows' picture that a canvas which holds nothing still, a screenshot's, draws through,
   // painted whole each time.
