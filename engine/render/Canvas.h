@@ -207,11 +207,11 @@ class Canvas {
     flush();
     return static_cast<int>(frame_.commands.size());
   }
-  // How many quads the frame holds so far.
   // For a kept picture's canvas: where the frame it painted last draws anything in its target of
   // `width` x `height` pixels, in squares of `tile` pixels, each box a run of them along a row
   // taken down the rows below while they run alike; a quad's box reaches a pixel past its edges.
   std::vector<TexelBox> tilesPainted(int tile, int width, int height) const;
+  // How many quads the frame holds so far.
   int quadsSoFar() const { return static_cast<int>(frame_.vertices.size() / 4); }
   // For a window that drew `front`'s picture (a kept picture's canvas whose frame is the picture
   // `beneath`, drawn whole at the frame's place, and what stands in front of what moves over it)
