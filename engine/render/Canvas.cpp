@@ -3679,7 +3679,8 @@ bool Canvas::paintOverLayer(int width, int height, int underWas,
     return true;
   }
   std::vector<Box> boxes = damage->boxes;
-  boxes.insert(boxes.end(), damage->figures.begin(), damage->figures.end());
+  const std::vector<Box>& figures = joinedNear(damage->figures);
+  boxes.insert(boxes.end(), figures.begin(), figures.end());
   paintBoxesOver(layer_, boxes, from, count, damage->hidden);
   paintedWhere_ = std::move(boxes);
   if (topCommand(from) < 0) chooseTop(width, height, from, *damage);
@@ -3758,6 +3759,43 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
   clippedOut_ = false;
   device_->setClip(nullptr);
 }
+// Each box painted over the still layer is a call for its copy and one for every quad over it, and
+// a call pays some 0.3 to 1.5 µs before its pixels: the crowded town paints some twenty walkers'
+// boxes a call, each met by four or five quads, many of them near another's. A pixel copied and
+// blended under two or three quads costs about a nanosecond, so a strip between two figures' boxes
+// of up to this many pixels costs less than the second box's calls. The layer holds the ground
+// everywhere, so a pixel between them is painted as it was: a figure's box is painted from it,
+// never from the picture beneath a cloud, which holds only where it was last painted. The cells
+// of a large quad are not joined, as they follow where its picture shows.
+constexpr float kJoinedForItsCalls = 2048.f;
+
+const std::vector<Canvas::Box>& Canvas::joinedNear(const std::vector<Box>& boxes) {
+  const auto around = [](const Box& one, const Box& other) {
+    return Box{std::min(one.left, other.left), std::min(one.top, other.top),
+               std::max(one.right, other.right), std::max(one.bottom, other.bottom)};
+  };
+  joined_.clear();
+  for (const Box& box : boxes) {
+    Box grown = box;
+    // Into the first box that it is worth joining, and the box grown so into the next.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < joined_.size(); ++i) {
+        const Box both = around(joined_[i], grown);
+        if (both.area() <= joined_[i].area() + grown.area() + kJoinedForItsCalls) {
+          grown = both;
+          joined_[i] = joined_.back();
+          joined_.pop_back();
+          joined = true;
+          break;
+        }
+      }
+    }
+    joined_.push_back(grown);
+  }
+  return joined_;
+}
+
 const Canvas::FrameBoxes& Canvas::frameBoxes() {
   if (frameBoxes_.valid) return frameBoxes_;
   frameBoxes_.quads.assign(frame_.vertices.size() / 4, Box{});
@@ -3917,7 +3955,7 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
     Damage joined = damageOver(width, height);
     joined.small = std::move(changed.small);
     joined.cells = std::move(below);
-    const std::vector<Box> figures = figureBoxes(joined, damage.figures, width, height);
+    const std::vector<Box> figures = joinedNear(figureBoxes(joined, damage.figures, width, height));
     // Too many to paint one by one, they are marked in their cells, painted alone.
     below = std::move(joined.cells);
     if (underBehind_.size() != size) underBehind_.assign(size, 0);

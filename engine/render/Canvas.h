@@ -542,6 +542,9 @@ class Canvas {
   // that meet it over that, but for those hidden.
   void paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int from, int to,
                       const std::vector<bool>& hidden);
+  // The boxes, each near another joined with it where the pixels between them cost less than the
+  // calls a box of its own makes; into joined_.
+  const std::vector<Box>& joinedNear(const std::vector<Box>& boxes);
   void copyBeneath(const std::vector<Box>& boxes, int height);
   bool paintBeneathTop(int width, int height, int from, int top, int underWas,
                        const LayerDamage& damage);
@@ -742,6 +745,8 @@ class Canvas {
   mutable std::vector<Box> paintedOver_;
   std::vector<bool> skipped_;
   std::vector<int> met_;
+  // The boxes of a paint over the still layer joined where near each other (joinedNear).
+  std::vector<Box> joined_;
   // The commands left out beneath a backdrop, up to its own, in this frame and the last painted.
   std::vector<Command> beneath_;
   std::vector<Command> paintedBeneath_;

@@ -4540,11 +4540,12 @@ TEST(Canvas, LargePicturesShowingNothingInAWalkersBoxAreLeftOutOfItWithThePixels
 // town's labels, shadows and clouds span its walkers. Each box paints every quad that meets it,
 // whichever box it met before: every frame has the pixels of one drawn afresh.
 TEST(Canvas, QuadsSpanningSeveralDamagedBoxesArePaintedInEachWithThePixelsOfOneDrawnAfresh) {
-  constexpr int kSide = 160, kSteps = 10;
+  // Far enough apart that no two walkers' boxes are joined as near each other.
+  constexpr int kSide = 320, kSteps = 10;
   Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
       walker(steppedPicture(220, 29), 1.f), band(steppedPicture(110, 53), 1.f),
       bubble(steppedPicture(200, 77), 1.f);
-  const Vec2 walkers[] = {{12, 12}, {130, 12}, {12, 130}, {130, 130}, {70, 70}};
+  const Vec2 walkers[] = {{12, 12}, {290, 12}, {12, 290}, {290, 290}, {150, 150}};
   const auto frame = [&](int step) {
     return [&, step](Canvas& canvas) {
       canvas.draw(ground, {}, {0, 0, kSide, kSide});
@@ -4554,12 +4555,12 @@ TEST(Canvas, QuadsSpanningSeveralDamagedBoxesArePaintedInEachWithThePixelsOfOneD
       const float walked = static_cast<float>(step);
       for (const Vec2 at : walkers) canvas.draw(walker, {}, {at.x + walked, at.y, 8, 8});
       canvas.draw(band, {}, {0, 8, kSide, 20});
-      canvas.draw(band, {}, {126, 0, 20, kSide});
-      canvas.pushClip({0, 120, kSide, 40});
-      canvas.draw(band, {}, {4, 100, kSide - 8, 40});
+      canvas.draw(band, {}, {286, 0, 20, kSide});
+      canvas.pushClip({0, 280, kSide, 40});
+      canvas.draw(band, {}, {4, 260, kSide - 8, 40});
       canvas.popClip();
       // One more above them all, over two walkers' boxes.
-      canvas.draw(bubble, {}, {60, 10, 90, 70});
+      canvas.draw(bubble, {}, {140, 10, 170, 150});
     };
   };
   std::vector<std::vector<std::uint32_t>> painted;
@@ -4576,6 +4577,59 @@ TEST(Canvas, QuadsSpanningSeveralDamagedBoxesArePaintedInEachWithThePixelsOfOneD
   // Painted in part, in a box for each walker at least.
   EXPECT_GE(mostBoxes, std::size(walkers));
   expectPaintedAsAfresh<ProcessorTarget>(kSide, painted, frame, "processor", 2);
+}
+
+// Walkers near each other are painted in one box over the still layer, as the town's crowd is, in
+// the open and beneath a cloud that drifts and stands still by turns. The cloud shows in two bands
+// with a clear gap between them, where another walker walks while the cloud stands and then stops,
+// so that the picture beneath the cloud is left behind there: once the cloud drifts again, its two
+// bands' cells are copied from that picture and the gap between them is not, though they lie near
+// each other. Every frame has the pixels of one drawn afresh.
+TEST(Canvas, WalkersNearEachOtherArePaintedInOneBoxWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 24, kCloud = 32;
+  // The cloud's picture: see-through but for a clear gap of two blocks of texels in the middle.
+  Pixels banded = heldPattern(kCloud, 2, true);
+  for (int y = 0; y < kCloud; ++y) {
+    for (int x = 8; x < 24; ++x) banded.colors[static_cast<std::size_t>(y) * kCloud + x].a = 0;
+  }
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(220, 29), 1.f), cloud(banded, 1.f), house(steppedPicture(230, 17), 1.f);
+  // The cloud drifts by a pixel a step for the first seven steps and for four from the sixteenth.
+  const auto cloudAt = [](int step) {
+    return 43.f + static_cast<float>(std::min(step, 7) + std::clamp(step - 15, 0, 4));
+  };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      const auto walked = static_cast<float>(step);
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      // Its coming has the frame painted whole, and the still layer made.
+      if (step == 0) return;
+      // Two side by side in the open, a pixel a step.
+      canvas.draw(walker, {}, {10.f + walked, 120, 10, 14});
+      canvas.draw(walker, {}, {26.f + walked, 122, 10, 14});
+      // In the cloud's gap while it stands, from the eighth step to the twelfth; then still.
+      canvas.draw(walker, {}, {100, 30.f + 2.f * std::clamp(walked - 7.f, 0.f, 5.f), 6, 8});
+      // The houses in front of them, most of the frame, as the town's are beneath its clouds.
+      for (const Vec2 at : {Vec2{10, 90}, Vec2{80, 90}, Vec2{10, 24}, Vec2{80, 24}}) {
+        canvas.draw(house, {}, {at.x, at.y, 60, 60});
+      }
+      canvas.draw(cloud, {}, {cloudAt(step), 20, 96, 70});
+    };
+  };
+  expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
+  if (HasFatalFailure()) return;
+
+  // Two walkers twenty pixels apart, a pixel on, in the open: one box for both.
+  ProcessorTarget target(kSide);
+  paintedInTheLastOfFour(target, ground, haze, [&](Canvas& canvas, int step) {
+    canvas.draw(walker, {}, {40.f + static_cast<float>(step), 70, 10, 14});
+    canvas.draw(walker, {}, {70.f + static_cast<float>(step), 72, 10, 14});
+    if (step > 0) canvas.draw(house, {}, {120, 10, 20, 20});
+  });
+  const auto where = target.canvas.paintedWhere();
+  ASSERT_TRUE(where);
+  EXPECT_EQ(where->size(), 1u);
 }
 
 // A frame held back for its pictures is painted on as they go up, each try as far as the first
