@@ -4688,9 +4688,8 @@ std::vector<TexelBox> Canvas::tilesPainted(int tile, int width, int height) cons
       while (end < across && reached[static_cast<std::size_t>(y) * across + end]) ++end;
       const int left = x * tile, right = std::min(end * tile, width);
       const int top = y * tile, bottom = std::min((y + 1) * tile, height);
-      const auto alike = std::ranges::find_if(open, [&](std::size_t at) {
-        return boxes[at].left == left && boxes[at].right == right;
-      });
+      const auto alike = std::ranges::find_if(
+          open, [&](std::size_t at) { return boxes[at].left == left && boxes[at].right == right; });
       if (alike != open.end()) {
         boxes[*alike].bottom = bottom;
         still.push_back(*alike);

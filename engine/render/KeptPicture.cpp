@@ -338,18 +338,20 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const
     const Size pixels = picture_->pixelSize();
     const int width = static_cast<int>(pixels.width), height = static_cast<int>(pixels.height);
     for (const TexelBox& box : canvas_->tilesPainted(kTile, width, height)) {
-      const auto points = [this](int texels) { return static_cast<float>(texels) / pixelsPerPoint_; };
+      const auto points = [this](int texels) {
+        return static_cast<float>(texels) / pixelsPerPoint_;
+      };
       const Rect part{shown.left() + points(box.left), shown.top() - points(box.bottom),
                       points(box.right - box.left), points(box.bottom - box.top)};
-      canvas.draw(*shownPicture, {Transform{}, pen.tint, Blend::Over}, part,
-                  {static_cast<float>(box.left) / pixels.width,
-                   static_cast<float>(box.top) / pixels.height,
-                   static_cast<float>(box.right) / pixels.width,
-                   static_cast<float>(box.bottom) / pixels.height});
+      canvas.draw(
+          *shownPicture, {Transform{}, pen.tint, Blend::Over}, part,
+          {static_cast<float>(box.left) / pixels.width, static_cast<float>(box.top) / pixels.height,
+           static_cast<float>(box.right) / pixels.width,
+           static_cast<float>(box.bottom) / pixels.height});
     }
   } else {
-    canvas.draw(*shownPicture,
-                {Transform{}, pen.tint, seeThrough_ ? Blend::Over : Blend::Normal}, shown);
+    canvas.draw(*shownPicture, {Transform{}, pen.tint, seeThrough_ ? Blend::Over : Blend::Normal},
+                shown);
   }
   const int from = canvas.commandsSoFar();
   canvas.drawLifted(*canvas_, {shown.left(), shown.top()});

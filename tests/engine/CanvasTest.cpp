@@ -72,7 +72,10 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
       {"all but a sliver of it", {64, 64, 95.5f, 96}, 255, true, true},
       // A pixel is painted where its centre lies inside: short of the picture's edges by less
       // than half a pixel, the cover still paints every pixel of it.
-      {"all but less than half a pixel at each edge", {64.3f, 64.2f, 95.3f, 95.45f}, 255, true,
+      {"all but less than half a pixel at each edge",
+       {64.3f, 64.2f, 95.3f, 95.45f},
+       255,
+       true,
        false},
       {"all but half a pixel at its top", {64, 64, 96, 95.5f}, 255, true, true},
       {"all of it, drawn translucent", {0, 0, 256, 256}, 254, true, true},

@@ -5,9 +5,9 @@
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/OrderRules.h"
-#include "Classes/Config/MissionTables.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -96,10 +96,10 @@ Node* ShownRowPicture(engine::ScrollView& list) {
 }
 
 // Each list lies on the plain inside of its panel and names that colour as its ground, or lies over
-// art and keeps its rows apart in a picture of their own; and a hand that drags it down and back, in
-// long steps and past both of its ends while a row of it changes, and then a wheel each way, moves
-// the picture kept of it: each frame the window paints over the one before has, where the list
-// shows, the pixels of the same frame painted afresh, the picture carried from frame to frame.
+// art and keeps its rows apart in a picture of their own; and a hand that drags it down and back,
+// in long steps and past both of its ends while a row of it changes, and then a wheel each way,
+// moves the picture kept of it: each frame the window paints over the one before has, where the
+// list shows, the pixels of the same frame painted afresh, the picture carried from frame to frame.
 // First a list with a ground is hidden, and every pixel of its box must be its ground: a list laid
 // over the panel's edge or over art would hide them under its picture. A list over art is drawn at
 // rest with its rows apart and as ever, which may differ by rounding alone.
@@ -404,7 +404,8 @@ TEST_F(DraggedLists, EachShowsInEveryFrameThePixelsOfItPaintedAfresh) {
     EXPECT_GT(through - wheeledFrom, 60) << "a wheel's frames drawn as ever";
     // Let go past an end, the list eases back to it on whole pixels as well.
     for (const float step : {8.f, -8.f}) {
-      DragList(*list, {{"past an end", step, 5}}, [](int) {}, frame);
+      DragList(
+          *list, {{"past an end", step, 5}}, [](int) {}, frame);
       for (int i = 0; i < 20; ++i) frame("eased back");
     }
   }
@@ -476,17 +477,21 @@ TEST_F(DraggedLists, TheSkillPagesShowInEveryFrameThePixelsOfThemPaintedAfresh) 
       {{"back a page", 12, 30}, 1},
   };
   for (const Stroke& each : strokes) {
-    DragList(*pages, {each.stroke}, [](int) {}, frame, sideways);
+    DragList(
+        *pages, {each.stroke}, [](int) {}, frame, sideways);
     restsOn(each.restsOn, each.stroke.what);
   }
   // On to the last page a page at a time, past its end, and back.
   for (int page = pages->currentPage() + 1; page <= last; ++page) {
-    DragList(*pages, {{"on to the last page", -12, 30}}, [](int) {}, frame, sideways);
+    DragList(
+        *pages, {{"on to the last page", -12, 30}}, [](int) {}, frame, sideways);
     restsOn(page, "on to the last page");
   }
-  DragList(*pages, {{"past the last page's end", -6, 4}}, [](int) {}, frame, sideways);
+  DragList(
+      *pages, {{"past the last page's end", -6, 4}}, [](int) {}, frame, sideways);
   restsOn(last, "past the last page's end");
-  DragList(*pages, {{"back from the end", 14, 30}}, [](int) {}, frame, sideways);
+  DragList(
+      *pages, {{"back from the end", 14, 30}}, [](int) {}, frame, sideways);
   restsOn(last - 1, "back from the end");
   // Drawn through its picture frame after frame, and the picture moved on as the pages turned.
   EXPECT_GT(through, 300);

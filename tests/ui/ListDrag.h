@@ -15,8 +15,9 @@ struct ListStroke {
 };
 
 // Drags `list` by a finger pressed on its middle, stroke by stroke, then holds it there for ten
-// frames and lets go for ten more. `along` is the way the finger moves, up the screen or across it. `moved` is told each move's count (from 1) before the frame that
-// shows it, so that a row may change in the midst of the drag; `frame` draws and checks a frame.
+// frames and lets go for ten more. `along` is the way the finger moves, up the screen or across it.
+// `moved` is told each move's count (from 1) before the frame that shows it, so that a row may
+// change in the midst of the drag; `frame` draws and checks a frame.
 inline void DragList(engine::ScrollView& list, std::initializer_list<ListStroke> strokes,
                      const std::function<void(int)>& moved,
                      const std::function<void(const char*)>& frame,

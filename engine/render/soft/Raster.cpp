@@ -107,7 +107,8 @@ void rowPlain(u32* target, const u32* source, int count, Blend blend, u32 tint) 
         const u32 pixel = tinted ? modulate(source[i], tint) : source[i];
         if (pixel >> 24) target[i] = addPixel(pixel, target[i]);
       }
-      return;    case Blend::Over:
+      return;
+    case Blend::Over:
       for (int i = 0; i < count; ++i) {
         const u32 pixel = tinted ? modulate(source[i], tint) : source[i];
         if (pixel >> 24 == 255) {
