@@ -1,4 +1,5 @@
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UICoinAndDiamond.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "engine/render/KeptPicture.h"
@@ -74,9 +75,20 @@ TEST_F(DraggedTown, ShowsInEveryFrameThePixelsOfItPaintedAfresh) {
   EXPECT_GE(picture.movesOn(), 15);
   EXPECT_GE(picture.frontMovesOn(), 15);
   EXPECT_LE(picture.paintedWhole(), 10);
-  // Once the hand has rested a while, the picture goes, before the window it was painted for.
+  // Once the hand has rested a while, the picture goes, before the window it was painted for, and
+  // the frame the window paints next, with the town drawn as ever again, is the frame painted
+  // afresh. The balances are held as they stand through the wait: the town's takings in it move
+  // the gold bar's end by a few hundredths of a pixel, which a window holds where it painted it, as
+  // it holds anything moved by under half a pixel, while a fresh paint draws it where it is; across
+  // a pixel's centre, that is a column of the bar, five pixels, shown in one and not the other.
+  UICoinAndDiamond* balances = UICoinAndDiamond::Self();
+  ASSERT_TRUE(balances);
+  ASSERT_TRUE(balances->isScheduled("UICoinAndDiamond_UpdateInfo"));
+  balances->unschedule("UICoinAndDiamond_UpdateInfo");
   Play("wait 3.5");
   EXPECT_FALSE(picture.holds());
+  driver->frame();
+  EXPECT_EQ(WindowPixels::Differing(window.Shown(), window.Afresh()), 0) << "after the wait";
 }
 
 }  // namespace
