@@ -75,7 +75,7 @@ Refusal Release(int heroId, HeroStatus asked, const Quote& shown);
 
 inline constexpr int kLines = 3;
 inline constexpr int kLineSize = 3;
-inline constexpr int kMostMembers = 5;
+inline constexpr int kMostMembers = DataManager::kMostMembers;
 inline constexpr int kEmptyPlace = -1;
 using Draft = std::array<int, DataManager::kTeamSize>;
 

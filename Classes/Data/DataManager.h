@@ -132,7 +132,9 @@ struct TownState {
 class DataManager : public TownState {
  public:
   static constexpr int teamCount = 10;
+  // A team's seats, in three lines of three, of which it fills at most kMostMembers.
   static constexpr int kTeamSize = 9;
+  static constexpr int kMostMembers = 5;
   static constexpr int missionSlotCount = 25;
 
   static DataManager& Instance();

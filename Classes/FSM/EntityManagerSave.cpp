@@ -97,7 +97,8 @@ void EntityManager::Load() {
   RepairSpecialHeroes();
 }
 
-// Whoever is claimed twice, or by a team that it does not name itself, goes back to town life.
+// A team lists only those who name its leader as theirs, each once; whoever names a leader that
+// does not list it goes back to town life.
 void EntityManager::RepairTeams() {
   std::set<int> seen;
   for (const auto& [id, leader] : heroes_) {
@@ -109,13 +110,11 @@ void EntityManager::RepairTeams() {
       // Mends a member that is nobody kept in its team: the team's fight opened over the town at
       // the start, with nobody in it.
       if (!member) continue;
-      if (member->leaderId != leader->leaderId || !seen.insert(memberId).second) {
-        member->SetDefault();
-      } else {
-        kept.push_back(memberId);
-      }
+      // Mends a leader listing itself, a member twice or another's: each was sent home.
+      if (member->leaderId != id || !seen.insert(memberId).second) continue;
+      kept.push_back(memberId);
     }
-    if (leader->IsLeader()) leader->memberIds = kept;
+    leader->memberIds = kept;
   }
   for (const auto& [id, hero] : heroes_) {
     if (hero->HasTeam() && !seen.contains(id)) hero->SetDefault();

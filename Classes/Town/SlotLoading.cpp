@@ -1,5 +1,9 @@
 #include "Classes/Town/SlotLoading.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/AdvisorReports.h"
@@ -7,6 +11,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotText.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "engine/base/MessageBox.h"
 #include "engine/text/Captions.h"
@@ -32,6 +37,74 @@ void ReleaseClosedTeams(DataManager& town) {
       heroId = kEmptySlot;
     }
   }
+}
+
+// How many of the seats hold those who follow the adventurer's leader, out with it.
+int OutingMatesIn(std::span<const int> seats, const Hero& hero) {
+  EntityManager& heroes = EntityManager::Instance();
+  const Hero* leader = heroes.GetEntityFromID(hero.leaderId);
+  if (!leader) return 0;
+  return static_cast<int>(std::ranges::count_if(seats, [&](int id) {
+    const Hero* mate = heroes.GetEntityFromID(id);
+    return id != hero.ID() && mate && mate->leaderId == leader->ID();
+  }));
+}
+
+// Mends a seat taken twice, by nobody or past five: the team showed one twice and went out so.
+void SeatEachAdventurerOnce(DataManager& town) {
+  EntityManager& heroes = EntityManager::Instance();
+  // Of two teams, the one it is out with keeps it; else the first.
+  std::map<int, int> keeper;
+  for (int team = 0; team < DataManager::teamCount; ++team) {
+    for (int& id : town.TeamSlots(team)) {
+      const Hero* hero = heroes.GetEntityFromID(id);
+      if (!hero) {
+        id = kEmptySlot;
+        continue;
+      }
+      const auto [kept, first] = keeper.try_emplace(id, team);
+      if (!first && OutingMatesIn(town.TeamSlots(team), *hero) >
+                        OutingMatesIn(town.TeamSlots(kept->second), *hero)) {
+        kept->second = team;
+      }
+    }
+  }
+  std::set<int> seated;
+  for (int team = 0; team < DataManager::teamCount; ++team) {
+    int members = 0;
+    for (int& id : town.TeamSlots(team)) {
+      if (id == kEmptySlot) continue;
+      if (keeper[id] != team || !seated.insert(id).second ||
+          ++members > DataManager::kMostMembers) {
+        id = kEmptySlot;
+      }
+    }
+  }
+}
+
+// Mends a mission held by a team not out on it, or in no state: it stayed under way for good.
+void OfferMissionsNoTeamIsOn(DataManager& town) {
+  for (MissionSlot& slot : town.missionList) {
+    const bool held = DataManager::IsTeamIndex(slot.state);
+    const bool known =
+        held || slot.state == MissionState::kOffered || slot.state == MissionState::kWon;
+    if (!known || (held && Dispatch::Errand(slot.state) != slot.id)) {
+      slot.state = MissionState::kOffered;
+    }
+  }
+}
+
+// Mends a room held by one not resting in it, twice or past the rooms: others slept outside.
+void GiveRoomsOnlyToGuestsInThem(DataManager& town) {
+  std::vector<int> guests;
+  for (int id : town.hotelGuests) {
+    const Hero* hero = EntityManager::Instance().GetEntityFromID(id);
+    if (hero && hero->Location() == location_type::HotelResting &&
+        std::ranges::find(guests, id) == guests.end() && std::ssize(guests) < HotelRooms()) {
+      guests.push_back(id);
+    }
+  }
+  town.hotelGuests = std::move(guests);
 }
 
 // What the achievements' recount reads of the adventurers.
@@ -75,7 +148,11 @@ void LoadTown() {
 }
 
 void FinishTownLoad() {
-  ReleaseClosedTeams(DataManager::Instance());
+  DataManager& town = DataManager::Instance();
+  ReleaseClosedTeams(town);
+  SeatEachAdventurerOnce(town);
+  OfferMissionsNoTeamIsOn(town);
+  GiveRoomsOnlyToGuestsInThem(town);
   AchievementHelper::Instance().Load(AdventurersInTown());
 }
 

@@ -11,8 +11,9 @@ void LoadSlot();
 // FinishTownLoad.
 void LoadTown();
 // What loading the town does once the adventurers are there too: the teams that the town cannot
-// field any more let their members go, and the achievements are read; those of an old save are
-// recounted from the adventurers.
+// field any more let their members go, the seats, missions and rooms that name the wrong
+// adventurer are set right, and the achievements are read; those of an old save are recounted
+// from the adventurers.
 void FinishTownLoad();
 // Store the adventurers, and the battles, without a flush: what DataManager::Save stores beside
 // the town once InstallRulesHooks has installed them, in that order.

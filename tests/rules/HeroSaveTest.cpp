@@ -217,7 +217,7 @@ TEST_F(HeroSave, BrokenTeamsAndTwinsAreRepaired) {
 
   EXPECT_THAT(Get(2).memberIds, ElementsAre(4));
   EXPECT_THAT(Get(3).memberIds, IsEmpty());
-  EXPECT_FALSE(Get(4).HasTeam());
+  EXPECT_EQ(Get(4).leaderId, 2) << "it stays with the leader it names";
   EXPECT_FALSE(Get(5).HasTeam());
   EXPECT_EQ(std::pair(Get(2).spId, Get(3).spId), std::pair(1, -1));
   EXPECT_EQ(UserData::GetIntValue("SJ20001", -1), 1);
@@ -236,6 +236,24 @@ TEST_F(HeroSave, AMemberWhoIsNobodyLeavesTheTeam) {
     SaveAndReload();
     EXPECT_THAT(Get(2).memberIds, ElementsAre(3)) << nobody;
     EXPECT_EQ(Get(3).leaderId, 2) << nobody;
+  }
+}
+
+// A leader that lists itself, a member twice or another team's member: each claim sent that
+// adventurer home from its own team's outing, and the other team went on without it.
+TEST_F(HeroSave, AClaimOnOneWhoIsNotTheTeamsOwnSendsNobodyHome) {
+  Hero &leader = Adventurer(), &member = Adventurer(), &other = Adventurer(), &its = Adventurer();
+  Link(leader, {&member});
+  Link(other, {&its});
+  ASSERT_EQ(std::tuple(leader.ID(), member.ID(), other.ID(), its.ID()), std::tuple(2, 3, 4, 5));
+  for (const int claimed : {2, 3, 5}) {
+    Get(2).memberIds.push_back(claimed);
+    SaveAndReload();
+    EXPECT_THAT(Get(2).memberIds, ElementsAre(3)) << claimed;
+    EXPECT_THAT(Get(4).memberIds, ElementsAre(5)) << claimed;
+    EXPECT_EQ(std::tuple(Get(2).leaderId, Get(3).leaderId, Get(4).leaderId, Get(5).leaderId),
+              std::tuple(2, 2, 4, 4))
+        << claimed;
   }
 }
 

@@ -41,6 +41,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::Ge;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -111,6 +112,7 @@ class SavedTown : public RulesTest {
     for (const peopleInfo& candidate : data.recruitCandidates) AddHero().UpdateBaseInfo(&candidate);
     data.recruitCandidates[0] = {"Wallen·Baker", 3, 1, -1, 2, 1, {111, 121}, 45};
     data.hotelGuests = {4, 3};
+    for (int guest : data.hotelGuests) Get(guest).ChangeLocation(location_type::HotelResting);
     data.learnedSkills[200] = std::make_shared<skillInfo>(skillInfo{2, 60, kStartTime});
     data.skillPrices[201] = -30;
     data.npcExp[2] = 3000;
@@ -120,6 +122,9 @@ class SavedTown : public RulesTest {
   void FillMissions() {
     data.TeamSlots(1)[4] = 2;
     data.SetMissonState(1012, 1);
+    // Out on it, as a team that holds a mission is.
+    Get(2).leaderId = 2;
+    Get(2).mission = 1012;
     data.missionRecord[1011] = 0;
     data.missionCountdown = 77;
     data.OpenRegionsUpTo(2);
@@ -152,6 +157,8 @@ class SavedTown : public RulesTest {
     EXPECT_THAT(data.learnedSkills[200], Pointee(*saved.learnedSkills.at(200)));
     EXPECT_THAT(errors, IsEmpty());
   }
+
+  static Hero& Get(int id) { return *EntityManager::Instance().GetEntityFromID(id); }
 
   static void EnterSlot(int slot) {
     UserData::LoadArchive(slot);
@@ -414,6 +421,7 @@ TEST_F(SavedTown, LoadingRepairsTeamsMissionsRegionsAndTheSkin) {
   EntityManager::Instance().GetEntityFromID(3)->hireTimer = Hero::kInPlayerTeam;
   data.TeamSlots(5)[0] = 3;
   data.missionList = {{}, {9999, 1}, {1011, 0}, {2, 1}};
+  Get(2).mission = 2;
   data.dungeonLayers = {{300, 1}, {805, 1}};
   data.currentSkin = 33;
   SaveAndReload();
@@ -424,6 +432,64 @@ TEST_F(SavedTown, LoadingRepairsTeamsMissionsRegionsAndTheSkin) {
               ElementsAre(MissionSlot{1011, -1}, MissionSlot{2, 1}, MissionSlot{}));
   EXPECT_THAT(data.dungeonLayers, ElementsAre(Pair(100, 1), Pair(200, 1), Pair(300, 1)));
   EXPECT_EQ(data.currentSkin, 0);
+}
+
+// A room held by one who is nobody, is not resting in the hotel, holds it twice or is past the
+// rooms there are stayed taken until that adventurer next left the hotel, if ever, and whoever
+// came meanwhile slept outside.
+TEST_F(SavedTown, OnlyGuestsRestingInTheHotelKeepTheirRooms) {
+  Get(2).ChangeLocation(location_type::Plaza);
+  data.hotelGuests = {999, 2, 3, 3, 4, -1};
+  SaveAndReload();
+  EXPECT_THAT(data.hotelGuests, ElementsAre(3, 4));
+
+  std::vector<int> resting;
+  while (std::ssize(resting) <= HotelRooms()) {
+    Hero& guest = AddHero();
+    guest.ChangeLocation(location_type::HotelResting);
+    resting.push_back(guest.ID());
+  }
+  data.hotelGuests = resting;
+  SaveAndReload();
+  EXPECT_THAT(data.hotelGuests, ElementsAreArray(std::span(resting).first(HotelRooms())));
+}
+
+// A team that seats one adventurer twice, in one team or in two, showed its portrait twice, and
+// sent out it linked its leader to itself; a seat of nobody or a sixth member went out as well.
+TEST_F(SavedTown, EachAdventurerTakesOneSeatOfOneTeamOfFiveAtMost) {
+  const auto seated = [&](int team) {
+    std::vector<int> ids;
+    std::ranges::copy_if(data.TeamSlots(team), std::back_inserter(ids),
+                         [](int id) { return id != kEmptySlot; });
+    return ids;
+  };
+  // Hero 3 is out with the second team's leader; the first team that seats it is not its own.
+  Hero& leader = AddHero();
+  leader.leaderId = leader.ID();
+  leader.memberIds = {3};
+  Get(3).leaderId = leader.ID();
+  std::ranges::copy(std::vector{4, 999, 4, 3}, data.TeamSlots(0).begin());
+  std::ranges::copy(std::vector{leader.ID(), 3}, data.TeamSlots(1).begin());
+  SaveAndReload();
+  EXPECT_THAT(seated(0), ElementsAre(4));
+  EXPECT_THAT(seated(1), ElementsAre(leader.ID(), 3, 2));
+
+  std::vector<int> six;
+  for (int i = 0; i < 6; ++i) six.push_back(AddHero().ID());
+  std::ranges::copy(six, data.TeamSlots(0).begin());
+  SaveAndReload();
+  EXPECT_THAT(seated(0), ElementsAreArray(std::span(six).first(5)));
+}
+
+// A mission held by a team that is not out on it, or in a state of no meaning, stayed under way
+// for good: no team could take it up again.
+TEST_F(SavedTown, AMissionHeldByNoTeamOutOnItIsOfferedAgain) {
+  data.TeamSlots(0)[0] = 4;
+  data.missionList = {{1012, 1}, {1011, 0}, {1021, 55}, {1022, MissionState::kWon}};
+  SaveAndReload();
+  EXPECT_THAT(std::span(data.missionList).first(4),
+              ElementsAre(MissionSlot{1012, 1}, MissionSlot{1011, -1}, MissionSlot{1021, -1},
+                          MissionSlot{1022, MissionState::kWon}));
 }
 
 TEST_F(SavedTown, ADamagedSectionWithoutASoundCopyIsKeptAsideAndTheRestIsLoaded) {
