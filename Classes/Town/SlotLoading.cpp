@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Classes/Battle/BattleManager.h"
+#include "Classes/Config/MissionTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/AdvisorReports.h"
 #include "Classes/Data/ArchivedKeys.h"
@@ -107,6 +108,32 @@ void GiveRoomsOnlyToGuestsInThem(DataManager& town) {
   town.hotelGuests = std::move(guests);
 }
 
+// Mends an expedition under one not leading a team out on it, due past its length, or lost.
+void KeepExpeditionsWithTheirTeams(DataManager& town) {
+  EntityManager& heroes = EntityManager::Instance();
+  std::map<int, Expedition> kept;
+  // The leader's own first, then one kept under a member of its team.
+  for (const bool own : {true, false}) {
+    for (auto [id, expedition] : town.expeditions) {
+      Hero* hero = heroes.GetEntityFromID(id);
+      const Hero* leader = hero ? hero->findLeader() : nullptr;
+      if (!leader || !leader->IsOnExpedition() || (leader->ID() == id) != own) continue;
+      if (const auto tier = TierOf(expedition.code); tier && town.saveTime > 0) {
+        expedition.endTime = std::min(expedition.endTime, town.saveTime + tier->seconds);
+      }
+      kept.try_emplace(leader->ID(), expedition);
+    }
+  }
+  // A team out without one comes home when it would be due at the latest.
+  for (const auto& [id, hero] : heroes.Entities()) {
+    const auto tier = TierOf(hero->mission);
+    if (hero->IsLeader() && tier && town.saveTime > 0) {
+      kept.try_emplace(id, Expedition{hero->mission, town.saveTime + tier->seconds});
+    }
+  }
+  town.expeditions = std::move(kept);
+}
+
 // What the achievements' recount reads of the adventurers.
 std::vector<AchievementHelper::Adventurer> AdventurersInTown() {
   std::vector<AchievementHelper::Adventurer> adventurers;
@@ -153,6 +180,7 @@ void FinishTownLoad() {
   SeatEachAdventurerOnce(town);
   OfferMissionsNoTeamIsOn(town);
   GiveRoomsOnlyToGuestsInThem(town);
+  KeepExpeditionsWithTheirTeams(town);
   AchievementHelper::Instance().Load(AdventurersInTown());
 }
 

@@ -52,6 +52,8 @@ using ::testing::Pointee;
 using ::testing::SizeIs;
 
 constexpr int kKnife = 999101;
+// The forest patrol's longest choice, 90 minutes.
+constexpr int kForestPatrolLong = MakeExpeditionCode(1, 3);
 
 const engine::Settings::Values& Store() {
   return engine::Settings::instance().values();
@@ -128,7 +130,9 @@ class SavedTown : public RulesTest {
     data.missionRecord[1011] = 0;
     data.missionCountdown = 77;
     data.OpenRegionsUpTo(2);
-    data.expeditions[3] = {102, kStartTime + 1800};
+    data.expeditions[3] = {kForestPatrolLong, kStartTime + 1800};
+    Get(3).leaderId = 3;
+    Get(3).mission = kForestPatrolLong;
     data.monstersMet = {monstermenuConfigMgr::Instance().begin()->first};
   }
 
@@ -195,7 +199,7 @@ TEST_F(SavedTown, TimesPastJanuary2038ComeBackWhole) {
     data.plazaRewardTime = time + 3000;
     data.townRewardTime = time + 3700;
     data.nextRecruitTime = time + 4000;
-    data.expeditions[3] = {102, time + 5000};
+    data.expeditions[3] = {kForestPatrolLong, time + 5000};
     data.buildings[BuildingId::kTownHall].finishTime = time + 6000;
     data.learnedSkills[200]->studyStart = time + 10;
     data.shelves[kTownSeller].front()->listTime = time - 100;
@@ -226,7 +230,7 @@ TEST_F(SavedTown, IsStoredInTheFormThatOtherDevicesRead) {
       {"task", R"({"201":{"0":4,"1":10}})"},
       {"hotelIds", R"({"4":{"0":4},"3":{"0":3}})"},
       {"skill", R"({"200":{"0":2,"1":60,"2":1800000000}})"},
-      {"offline", R"({"offline":[3,102,1800001800]})"},
+      {"offline", R"({"offline":[3,-13,1800001800]})"},
       {"npcStroyFlag", R"({"5":[1,3]})"},
   };
   for (const auto& [key, text] : sections) EXPECT_EQ(Stored(key), text);
@@ -490,6 +494,31 @@ TEST_F(SavedTown, AMissionHeldByNoTeamOutOnItIsOfferedAgain) {
   EXPECT_THAT(std::span(data.missionList).first(4),
               ElementsAre(MissionSlot{1012, 1}, MissionSlot{1011, -1}, MissionSlot{1021, -1},
                           MissionSlot{1022, MissionState::kWon}));
+}
+
+// An expedition kept under one who leads no team out on it paid its rewards to a team that never
+// went and called that team home from its own errand; one due back past its length, or whose
+// record was lost, kept its team out for years or for good.
+TEST_F(SavedTown, AnExpeditionIsKeptByTheLeaderOutOnItAndEndsWithinItsLength) {
+  Hero& member = AddHero();
+  member.leaderId = 3;
+  member.mission = kForestPatrolLong;
+  Get(3).memberIds = {member.ID()};
+  const std::int64_t due = data.saveTime + 5400;
+  data.expeditions = {{2, {kForestPatrolLong, due}},
+                      {member.ID(), {kForestPatrolLong, due - 60}},
+                      {999, {kForestPatrolLong, due}}};
+  SaveAndReload();
+  EXPECT_THAT(data.expeditions, ElementsAre(Pair(3, Expedition{kForestPatrolLong, due - 60})));
+
+  // Due far ahead, or its record lost: the team comes home when it would be due at the latest.
+  for (const auto& expeditions :
+       {std::map<int, Expedition>{{3, {kForestPatrolLong, due + 1'000'000'000}}},
+        std::map<int, Expedition>{}}) {
+    data.expeditions = expeditions;
+    SaveAndReload();
+    EXPECT_THAT(data.expeditions, ElementsAre(Pair(3, Expedition{kForestPatrolLong, due})));
+  }
 }
 
 TEST_F(SavedTown, ADamagedSectionWithoutASoundCopyIsKeptAsideAndTheRestIsLoaded) {
