@@ -134,6 +134,25 @@ void KeepExpeditionsWithTheirTeams(DataManager& town) {
   town.expeditions = std::move(kept);
 }
 
+// Mends a job or study begun after the save, a rest or death past the longest: each stood for
+// years.
+void LetNothingRunPastItsLength(DataManager& town) {
+  if (town.saveTime > 0) {
+    for (auto& [id, job] : town.manufactureQueue)
+      job.startTime = std::min(job.startTime, town.saveTime);
+    for (auto& [id, skill] : town.learnedSkills) {
+      if (skill) skill->studyStart = std::min(skill->studyStart, town.saveTime);
+    }
+  }
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    hero->churchTime = std::min(hero->churchTime, hero->FullChurchTime());
+    // Resting outside, for want of a room, is the longer.
+    if (hero->Location() == location_type::HotelResting) {
+      hero->waitTime = std::min(hero->waitTime, hero->AddFatigueEvent(HotelRooms(), true));
+    }
+  }
+}
+
 // What the achievements' recount reads of the adventurers.
 std::vector<AchievementHelper::Adventurer> AdventurersInTown() {
   std::vector<AchievementHelper::Adventurer> adventurers;
@@ -181,6 +200,7 @@ void FinishTownLoad() {
   OfferMissionsNoTeamIsOn(town);
   GiveRoomsOnlyToGuestsInThem(town);
   KeepExpeditionsWithTheirTeams(town);
+  LetNothingRunPastItsLength(town);
   AchievementHelper::Instance().Load(AdventurersInTown());
 }
 

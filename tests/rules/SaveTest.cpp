@@ -201,7 +201,7 @@ TEST_F(SavedTown, TimesPastJanuary2038ComeBackWhole) {
     data.nextRecruitTime = time + 4000;
     data.expeditions[3] = {kForestPatrolLong, time + 5000};
     data.buildings[BuildingId::kTownHall].finishTime = time + 6000;
-    data.learnedSkills[200]->studyStart = time + 10;
+    data.learnedSkills[200]->studyStart = time - 10;
     data.shelves[kTownSeller].front()->listTime = time - 100;
     data.manufactureQueue[kKnife] = {time, 600};
     data.Save();
@@ -519,6 +519,21 @@ TEST_F(SavedTown, AnExpeditionIsKeptByTheLeaderOutOnItAndEndsWithinItsLength) {
     SaveAndReload();
     EXPECT_THAT(data.expeditions, ElementsAre(Pair(3, Expedition{kForestPatrolLong, due})));
   }
+}
+
+// A job or a study begun after the save, a death or a rest longer than the rules give, each kept
+// its place for years: the workshop, the hall, the church or a room of the hotel.
+TEST_F(SavedTown, NothingBegunRunsPastItsLength) {
+  const std::int64_t later = data.saveTime + 1'000'000'000;
+  data.manufactureQueue[kKnife].startTime = later;
+  data.learnedSkills[200]->studyStart = later;
+  Get(2).churchTime = Get(4).waitTime = 1e9f;
+  SaveAndReload();
+  EXPECT_EQ(data.manufactureQueue[kKnife].startTime, data.saveTime);
+  EXPECT_EQ(data.learnedSkills[200]->studyStart, data.saveTime);
+  EXPECT_EQ(Get(2).churchTime, Get(2).FullChurchTime());
+  EXPECT_EQ(Get(4).waitTime, Get(4).AddFatigueEvent(HotelRooms(), true));
+  EXPECT_LT(Get(4).waitTime, 3600);
 }
 
 TEST_F(SavedTown, ADamagedSectionWithoutASoundCopyIsKeptAsideAndTheRestIsLoaded) {
