@@ -331,10 +331,10 @@ void syncFolder(const fs::path& folder) {
 }
 
 // Written whole beside it, on disk, then renamed into place. False when it could not be, errno
-// then saying why, and the file in its place is the one that was there. Mends an identity renamed
-// into place whatever its sync said, which a cut in the power could leave empty over the one it
-// replaced.
-bool writeWhole(const fs::path& path, const std::string& line) {
+// then saying why, and the file in its place is the one that was there, unless `inPlace` says it
+// was renamed there and only the folder's sync failed. Mends an identity renamed into place
+// whatever its sync said, which a cut in the power could leave empty over the one it replaced.
+bool writeWhole(const fs::path& path, const std::string& line, bool* inPlace = nullptr) {
   const fs::path fresh = path.string() + ".new";
   // Written as a file of its own, never through a link left in the place of either name.
   setAsideNotAFile(fresh);
@@ -357,6 +357,7 @@ bool writeWhole(const fs::path& path, const std::string& line) {
     errno = why;
     return false;
   }
+  if (inPlace) *inPlace = true;
   try {
     syncFolder(path.parent_path());
   } catch (const std::system_error& notSynced) {
@@ -1855,7 +1856,11 @@ std::size_t Settings::unsavedCount() {
 
 bool Settings::noteUnsaved() {
   if (path_.empty()) return false;
-  return writeWhole(unsavedPath(path_), fmt::format("{} {}\n", Clock::seconds(), unsavedCount()));
+  bool inPlace = false;
+  const bool synced = writeWhole(
+      unsavedPath(path_), fmt::format("{} {}\n", Clock::seconds(), unsavedCount()), &inPlace);
+  // Mends a note in its place told as not written because only its folder's sync then failed.
+  return synced || inPlace;
 }
 
 fs::path Settings::unsavedPath(const fs::path& file) {

@@ -201,7 +201,8 @@ class Settings {
     // damaged past that still tells of the loss, without its time and count.
     bool read = false;
   };
-  // Notes the changes that are on no disk now. False when the note could not be written either.
+  // Notes the changes that are on no disk now. False when the note could not be written either;
+  // one renamed into its place, whose folder's sync then failed, is there for the next start.
   bool noteUnsaved();
   // What the start before noted so; read, and let go of, by open().
   const std::optional<Unsaved>& unsavedAtLastClose() const { return unsavedAtLastClose_; }

@@ -2155,6 +2155,42 @@ TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
   EXPECT_EQ(identity(), town) << "written at the next start";
 }
 
+// The note of what the last save lost as the game closed, on a disk that fails one of its calls:
+// it is told as written exactly where the next start finds it, and tells of the loss.
+TEST_F(FailingDiskTest, ALossIsToldAsNotedWhereTheNextStartFindsTheNote) {
+  const std::string note = Settings::unsavedPath(file).string();
+  struct Case {
+    const char* what;
+    failing::Call call;
+    std::string on;
+    bool noted;
+  };
+  const Case cases[] = {
+      {"the folder's sync, after the note's rename", failing::Call::kSync, folder.path().string(),
+       true},
+      {"the note's own sync", failing::Call::kSync, note + ".new", false},
+      {"the note's rename", failing::Call::kRename, note + ".new", false},
+  };
+  for (const Case& each : cases) {
+    Settings settings;
+    settings.open(file);
+    settings.setString("base", R"({"gold":900})");
+    bool noted = false;
+    {
+      const failing::Armed armed(each.call, failing::exactly(each.on), 0, 1, EIO);
+      noted = settings.noteUnsaved();
+      ASSERT_EQ(failing::failed(each.call), 1) << each.what;
+    }
+    settings.reset();
+    Settings next;
+    next.open(file);
+    EXPECT_EQ(noted, each.noted) << each.what;
+    EXPECT_EQ(next.unsavedAtLastClose().has_value(), each.noted) << each.what;
+    EXPECT_FALSE(std::filesystem::exists(note + ".new")) << each.what;
+    next.reset();
+  }
+}
+
 // An open of the store that fails once, after which SQLite opens it read-only, or for good: the
 // start stops as on a failing disk, and does not call the store one that may not be written.
 TEST_F(FailingDiskTest, AnOpenThatFailsIsAFailingDisksNotAFileThatMayNotBeWritten) {
