@@ -304,19 +304,22 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   }
 }
 
-// The language of the lines that refuse a start: the one that the player chose in that folder,
-// or the computer's when none was chosen yet. The store is only read, and not opened as another
-// copy's may be.
+// The language of the lines that refuse a start: the one that the player chose in that folder, as
+// the store or else its copies apart hold it, or the computer's when none was chosen yet or none
+// of them can be read. The store is only read, and not opened as another copy's may be.
 // `shown` is the language of the game on screen, where it has one.
 engine::Captions::Language refusalLanguage(const Application::Options& options, int shown = -1) {
   int language = shown;
   if (!Language::IsKnown(language)) {
-    const engine::SettingsFile::Values stored =
-        engine::SettingsFile::rescue(options.dataFolder / "settings.db").values;
-    if (const auto found = stored.find(GlobalKey::kLanguage); found != stored.end()) {
-      const std::string& text = found->second;
-      std::from_chars(text.data(), text.data() + text.size(), language);
-    }
+    const fs::path store = options.dataFolder / "settings.db";
+    const engine::SettingsFile::Values stored = engine::SettingsFile::rescue(store).values;
+    const auto found = stored.find(GlobalKey::kLanguage);
+    // Mends a store that could not be read refused in the computer's language, where the copies
+    // apart that the start would have taken the town from hold the player's choice.
+    const std::optional<std::string> text =
+        found != stored.end() ? std::optional(found->second)
+                              : Settings::copiedValue(store, GlobalKey::kLanguage);
+    if (text) std::from_chars(text->data(), text->data() + text->size(), language);
   }
   if (!Language::IsKnown(language)) language = systemLanguage(options.systemLanguage);
   using enum engine::Captions::Language;

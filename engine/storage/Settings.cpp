@@ -1351,6 +1351,13 @@ fs::path Settings::copyPath(const fs::path& file, std::string_view which) {
          fmt::format("{}.{}{}", file.stem().string(), which, file.extension().string());
 }
 
+std::optional<std::string> Settings::copiedValue(const fs::path& file, std::string_view key) {
+  for (const Copy& copy : readCopies(file, readTown(townPath(file)))) {
+    if (const std::string* value = wholeValue(copy.contents, key)) return *value;
+  }
+  return std::nullopt;
+}
+
 fs::path Settings::townPath(const fs::path& file) {
   return file.string() + ".town";
 }

@@ -47,6 +47,11 @@ class Settings {
   static std::filesystem::path copyPath(const std::filesystem::path& file, std::string_view which);
   static constexpr std::string_view kCopies[] = {"last", "previous", "next-hour",
                                                  "hour", "next-day", "day"};
+  // The value of the key in the newest copy apart of the folder's town that vouches for it, as
+  // a start whose store could not be read finds it; nullopt where none does. Opens nothing to
+  // be written.
+  static std::optional<std::string> copiedValue(const std::filesystem::path& file,
+                                                std::string_view key);
 
   // The key under which the store keeps the identity of its town, made when the town is founded
   // and sealed into every flush and copy: a store, manifest or copy of another town is never

@@ -184,9 +184,11 @@ class SqliteFaults {
       vfs_->xSetSystemCall(vfs_, call, reinterpret_cast<sqlite3_syscall_ptr>(&fullWriteAt));
     }
   }
-  // The next `count` reads fail as a failing disk fails them.
-  void failReads(int count) {
+  // The next `count` reads fail as a failing disk fails them: of every file, or of the one of
+  // that name alone.
+  void failReads(int count, std::string name = "") {
     readsToFail() = count;
+    failingFile() = name.empty() ? name : "/" + std::move(name);
     vfs_->xSetSystemCall(vfs_, "read", reinterpret_cast<sqlite3_syscall_ptr>(&failingRead));
     for (const char* call : {"pread", "pread64"}) {
       vfs_->xSetSystemCall(vfs_, call, reinterpret_cast<sqlite3_syscall_ptr>(&failingReadAt));
@@ -207,17 +209,33 @@ class SqliteFaults {
     static int count = 0;
     return count;
   }
+  static std::string& failingFile() {
+    static std::string name;
+    return name;
+  }
+  static bool readFails(int descriptor) {
+    if (readsToFail() <= 0) return false;
+    if (!failingFile().empty()) {
+      char target[4096];
+      const std::string link = fmt::format("/proc/self/fd/{}", descriptor);
+      const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+      if (length <= 0 ||
+          !std::string_view(target, static_cast<std::size_t>(length)).ends_with(failingFile())) {
+        return false;
+      }
+    }
+    --readsToFail();
+    return true;
+  }
   static ssize_t failingRead(int descriptor, void* bytes, size_t size) {
-    if (readsToFail() > 0) {
-      --readsToFail();
+    if (readFails(descriptor)) {
       errno = EIO;
       return -1;
     }
     return ::read(descriptor, bytes, size);
   }
   static ssize_t failingReadAt(int descriptor, void* bytes, size_t size, off_t at) {
-    if (readsToFail() > 0) {
-      --readsToFail();
+    if (readFails(descriptor)) {
       errno = EIO;
       return -1;
     }
@@ -344,6 +362,63 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
     EXPECT_THAT(english,
                 testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
                                testing::HasSubstr(where)));
+  }
+}
+
+// A store whose reads fail is refused in the language its town chose, as the copies apart that
+// the start takes the town from hold it; with no copy of this town, in the computer's.
+TEST_F(ApplicationTest, AStoreThatCannotBeReadIsRefusedInTheLanguageItsCopiesHold) {
+  enum class Copies { kKept, kGone, kAnotherTowns };
+  struct Case {
+    int chosen;
+    int system;
+    Copies copies;
+    const char* words;
+  };
+  const Case cases[] = {
+      {Language::Hant, Language::English, Copies::kKept, "磁碟讀寫失敗"},
+      {Language::Hans, Language::English, Copies::kKept, "磁盘读写失败"},
+      {Language::English, Language::Hans, Copies::kKept, "a read or a write of the disk failed"},
+      {Language::Hant, Language::Hans, Copies::kGone, "磁盘读写失败"},
+      {Language::Hant, Language::English, Copies::kAnotherTowns,
+       "a read or a write of the disk failed"},
+  };
+  for (const Case& each : cases) {
+    const TempFolder data;
+    const std::filesystem::path store = data / "settings.db";
+    {
+      engine::Settings made;
+      made.open(store);
+      made.setInt(GlobalKey::kLanguage, each.chosen);
+      for (const char* gold : {"100", "200"}) {
+        made.setString("base", fmt::format(R"({{"gold":{}}})", gold));
+        ASSERT_TRUE(made.flush());
+        made.waitForWrites();
+      }
+      made.reset();
+    }
+    ASSERT_TRUE(std::filesystem::exists(engine::Settings::copyPath(store, "last")));
+    if (each.copies == Copies::kGone) {
+      for (const std::string_view which : engine::Settings::kCopies) {
+        std::filesystem::remove(engine::Settings::copyPath(store, which));
+      }
+    } else if (each.copies == Copies::kAnotherTowns) {
+      std::ofstream(engine::Settings::townPath(store)) << std::string(32, 'a') << '\n';
+    }
+    options.dataFolder = data.path();
+    options.systemLanguage = each.system;
+    SqliteFaults faults;
+    faults.failReads(1000, "settings.db");
+    std::string said;
+    try {
+      Application{options};
+    } catch (const Refusal& refusal) {
+      said = refusal.what();
+    }
+    EXPECT_THAT(said, testing::HasSubstr(each.words))
+        << each.chosen << " chosen, " << each.system << " the system's, copies "
+        << static_cast<int>(each.copies);
+    EXPECT_GT(faults.readsLeftToFail(), 0) << "the store's reads failed to the end";
   }
 }
 
