@@ -78,13 +78,23 @@ constexpr auto kBetweenTries = std::chrono::milliseconds(20);
 
 // The whole file, or nothing where a read failed.
 std::optional<std::string> readWhole(const fs::path& path, bool& missing) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   missing = descriptor < 0 && (errno == ENOENT || errno == ENOTDIR);
   if (descriptor < 0) return std::nullopt;
-  std::optional<std::string> bytes(std::in_place);
-  if (struct stat file{}; ::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode)) {
-    bytes->reserve(static_cast<std::size_t>(file.st_size));
+  struct stat file {};
+  if (::fstat(descriptor, &file) != 0) {
+    ::close(descriptor);
+    return std::nullopt;
   }
+  // Mends a FIFO in a game file's place holding the start for good, and a link to a device read
+  // until the memory ran out: only a regular file is read, and anything else is no file at all.
+  if (!S_ISREG(file.st_mode)) {
+    ::close(descriptor);
+    missing = true;
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes(std::in_place);
+  bytes->reserve(static_cast<std::size_t>(file.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t got = ::read(descriptor, buffer, sizeof buffer);

@@ -1,11 +1,17 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Events.h"
@@ -128,6 +134,39 @@ TEST(Files, AReadThatFailsForAMomentIsTriedAgainAndOneThatGoesOnFailingGivesNoth
         << what << ": " << (read ? fmt::format("{} bytes", read->size()) : "nothing");
   }
   EXPECT_EQ(readFile(root / "absent.xml"), std::nullopt);
+}
+
+// What lies in a game file's place and is not a regular file gives no file, at once: a FIFO as a
+// style sheet, a caption file or a layout held the start for good (its open waits for a writer),
+// and a link to /dev/zero was read until the memory ran out. A link to a file is followed, as a
+// packaged game's links into a shared folder must be.
+TEST(Files, WhatIsNotARegularFileInAGameFilesPlaceGivesNothingAndNeverBlocks) {
+  const TempFolder root;
+  const TempFolder outside;
+  std::ofstream(outside / "sheet.xml") << "<Styles/>";
+  ASSERT_EQ(::mkfifo((root / "fifo.xml").c_str(), 0600), 0);
+  std::filesystem::create_symlink(root / "fifo.xml", root / "link-to-fifo.xml");
+  std::filesystem::create_directories(root / "folder.xml" / "inside");
+  std::filesystem::create_symlink(outside / "sheet.xml", root / "link-to-file.xml");
+  std::filesystem::create_symlink(root / "self.xml", root / "self.xml");
+  const struct {
+    const char* name;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"fifo.xml", std::nullopt}, {"link-to-fifo.xml", std::nullopt}, {"folder.xml", std::nullopt},
+      {"self.xml", std::nullopt}, {"link-to-file.xml", "<Styles/>"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    std::promise<std::optional<std::string>> promise;
+    std::future<std::optional<std::string>> read = promise.get_future();
+    std::thread reader([&promise, path = root / name] { promise.set_value(readFile(path)); });
+    const bool ended = read.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    // A reader held in its open is let go by a writer, so that the test fails rather than hangs.
+    if (!ended) ::close(::open((root / "fifo.xml").c_str(), O_WRONLY | O_NONBLOCK));
+    reader.join();
+    EXPECT_TRUE(ended) << name << " held its reader";
+    EXPECT_EQ(read.get(), bytes) << name;
+  }
 }
 
 // A clock set out past what 64 bits hold, or broken, reads as the nearest end: a conversion of

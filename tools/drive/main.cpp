@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "Classes/Config/TableTexts.h"
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/StandardStreams.h"
 #include "engine/layout/LayoutRoot.h"
@@ -20,9 +20,13 @@ using drive::Driver;
 
 namespace {
 
+// A script may come down a pipe, which the game's own reader of files refuses.
 std::string readScript(const std::string& path) {
-  if (const auto text = engine::readFile(path == "-" ? "/dev/stdin" : path)) return *text;
-  throw std::runtime_error("cannot read " + path);
+  std::ifstream file(path == "-" ? "/dev/stdin" : path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
 
 void writeGallery(Driver& driver, const std::filesystem::path& folder, const std::string& only) {
