@@ -70,7 +70,8 @@ std::vector<Timeline::Key> parseKeys(const Element& element, const std::string& 
 
 }  // namespace
 
-void LayoutReader::read(const std::string& file, Attributes* embedding) {
+// Whether the layout was read: one that was not leaves the root without the nodes it names.
+bool LayoutReader::read(const std::string& file, Attributes* embedding) {
   root_.Bind(binder_);
   root_.setSize(kStageSize);
   const Element* layout = LayoutLibrary::instance().layout(file);
@@ -82,6 +83,7 @@ void LayoutReader::read(const std::string& file, Attributes* embedding) {
   }
   if (embedding) readProperties(*embedding);
   standInForMissingMembers(layout);
+  return layout != nullptr;
 }
 
 void LayoutReader::readRoot(const Element& element) {
@@ -122,10 +124,9 @@ void LayoutReader::build(const Element& element, Node& parent) {
 
   Attributes attributes(element);
   auto* part = dynamic_cast<LayoutRoot*>(node);
-  if (part) {
-    LayoutReader(*part).read(attributes.text("file").value_or(layoutFileOf(element.name)),
-                             &attributes);
-  }
+  const bool read =
+      part && LayoutReader(*part).read(attributes.text("file").value_or(layoutFileOf(element.name)),
+                                       &attributes);
 
   // A row has no size until its children have, so they measure by the row's parent.
   const Node* frame = &parent;
@@ -137,7 +138,7 @@ void LayoutReader::build(const Element& element, Node& parent) {
   bindHandler(*node, attributes);
   attributes.complainAboutUnread();
   buildChildren(element, *node);
-  if (part) part->Loaded();
+  if (read) part->Loaded();
 }
 
 void LayoutReader::bindNames(Node& node, Attributes& attributes) {
@@ -258,9 +259,10 @@ void LayoutReader::readCue(const Element& element, Timeline& timeline) {
 
 // A root's loading and the loading of a layout file are the reader's work, so that the root,
 // which the reader fills, knows nothing of the reader.
+// Mends a screen whose layout could not be read crashing in its Loaded(), which reaches for the
+// nodes the layout names: the root, hidden and on its way out, is never told it was loaded.
 void LayoutRoot::load(const std::string& file) {
-  LayoutReader(*this).read(file, nullptr);
-  Loaded();
+  if (LayoutReader(*this).read(file, nullptr)) Loaded();
 }
 
 LayoutRoot* loadLayout(const std::string& file) {

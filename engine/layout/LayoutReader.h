@@ -11,7 +11,7 @@ class LayoutReader {
   explicit LayoutReader(LayoutRoot& root) : root_(root), binder_(root) {}
 
   // `embedding` is the element of another layout that stands for this one, if there is one.
-  void read(const std::string& file, Attributes* embedding);
+  bool read(const std::string& file, Attributes* embedding);
 
  private:
   void readRoot(const Element& element);

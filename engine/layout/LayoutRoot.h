@@ -15,7 +15,7 @@ class LayoutRoot : public Node {
   virtual std::string_view className() const = 0;
 
   // Builds the layout's nodes, binds them and calls Loaded(). When the file cannot be read, that
-  // is logged and the node removes itself once it runs.
+  // is logged, Loaded() is not called and the node removes itself once it runs.
   void load(const std::string& file);
 
   // The timeline's first keys apply at once. An unknown name does nothing.

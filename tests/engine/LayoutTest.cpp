@@ -43,9 +43,20 @@ struct Sampler : LayoutRoot {
   std::vector<Event> events;
 };
 
+// Reaches in its Loaded() for a node that its layout names, as screens do.
+struct Reacher : LayoutRoot {
+  std::string_view className() const override { return "Reacher"; }
+  void Loaded() override { foundItsNodes.push_back(find("star") != nullptr); }
+
+  static inline std::vector<bool> foundItsNodes;
+};
+
 class Layouts : public StageTest {
  protected:
-  Layouts() { registerLayoutClass<SamplerPart>("SamplerPart"); }
+  Layouts() {
+    registerLayoutClass<SamplerPart>("SamplerPart");
+    registerLayoutClass<Reacher>("Reacher");
+  }
 
   Sampler* open(const std::string& file) {
     auto* sampler = make<Sampler>();
@@ -204,6 +215,22 @@ TEST_F(Layouts, AnUnreadableLayoutIsOneErrorAndLeavesNothingBehind) {
   step();
   EXPECT_THAT(logged, ElementsAre(StartsWith("Malformed.ccbi:"), HasSubstr("Absent.ccbi")));
   EXPECT_THAT(scene->children(), IsEmpty());
+}
+
+// A screen whose layout could not be read (missing, malformed, or a read that went on failing)
+// crashed in its Loaded(), which reached for the nodes the layout names: the association, the
+// shops and the balance's gain, embedded in the town's bar, each did so.
+TEST_F(Layouts, AScreenOrPartWhoseLayoutWasNotReadIsNeverToldItWasLoaded) {
+  Reacher::foundItsNodes.clear();
+  open("LostParts.ccbi");
+  for (const char* file : {"Absent.ccbi", "Malformed.ccbi", "Reacher.ccbi"}) {
+    auto* alone = make<Reacher>();
+    alone->load(file);
+    scene->addChild(alone);
+  }
+  step();
+  // The embedded part that read and the screen that read, and none of the four that did not.
+  EXPECT_THAT(Reacher::foundItsNodes, ElementsAre(true, true));
 }
 
 TEST_F(Layouts, EveryWidgetDrawsInAWindow) {
