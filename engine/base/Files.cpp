@@ -57,24 +57,49 @@ std::optional<std::string> Files::read(const std::string& name) {
   return readFile(resolve(name));
 }
 
-std::vector<fs::path> Files::list(const std::string& folder, const std::string& extension) const {
-  std::vector<fs::path> paths;
-  std::error_code ignored;
-  for (const auto& root : roots_) {
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
-      if (entry.path().extension() == extension) paths.push_back(entry.path());
-    }
-  }
-  std::ranges::sort(paths);
-  return paths;
-}
-
 namespace {
 
 // A disk that fails a read answers again soon, as a rule; one that goes on failing is told as the
 // file missing, never as the part of it that was read.
 constexpr int kReadTries = 5;
 constexpr auto kBetweenTries = std::chrono::milliseconds(20);
+
+// Every file with the extension under the folder, or false where a folder of it failed to open
+// or to read; a folder that is not there holds nothing.
+bool listWhole(const fs::path& folder, const std::string& extension, std::vector<fs::path>& found) {
+  std::error_code error;
+  fs::recursive_directory_iterator entry(folder, error);
+  if (error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+  }
+  for (const fs::recursive_directory_iterator end; entry != end;) {
+    if (entry->path().extension() == extension) found.push_back(entry->path());
+    entry.increment(error);
+    if (error) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Mends one failed open of the layouts' or the styles' folder at the start leaving the game
+// without any layout or style sheet until it closed: the folder is listed again, as a file is read.
+std::vector<fs::path> Files::list(const std::string& folder, const std::string& extension) const {
+  std::vector<fs::path> paths;
+  for (const auto& root : roots_) {
+    std::vector<fs::path> found;
+    for (int tried = 0; tried < kReadTries; ++tried) {
+      if (tried > 0) std::this_thread::sleep_for(kBetweenTries);
+      found.clear();
+      if (listWhole(root / folder, extension, found)) break;
+    }
+    paths.insert(paths.end(), found.begin(), found.end());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+namespace {
 
 // The whole file, or nothing where a read failed.
 std::optional<std::string> readWhole(const fs::path& path, bool& missing) {

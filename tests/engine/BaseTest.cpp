@@ -136,6 +136,35 @@ TEST(Files, AReadThatFailsForAMomentIsTriedAgainAndOneThatGoesOnFailingGivesNoth
   EXPECT_EQ(readFile(root / "absent.xml"), std::nullopt);
 }
 
+// One failed open of the layouts' folder at the start, or of the styles', left the game without
+// any layout or style sheet until it closed: a folder that fails to open for a moment is listed
+// again. One that goes on failing lists nothing.
+TEST(Files, AFolderThatFailsToOpenForAMomentIsListedAgain) {
+  const TempFolder root;
+  std::filesystem::create_directories(root / "layouts" / "town");
+  std::ofstream(root / "layouts" / "Login.ccbi") << "<Login/>";
+  std::ofstream(root / "layouts" / "town" / "MainTown.ccbi") << "<MainTown/>";
+  Files files;
+  files.setRoots({root.path()});
+  const struct {
+    std::filesystem::path folder;
+    int count;
+    std::size_t listed;
+  } cases[] = {
+      {"layouts", 1, 2},
+      {"layouts", 4, 2},
+      {"layouts", 1000, 0},
+  };
+  for (const auto& [folder, count, listed] : cases) {
+    const failing::Armed armed(failing::Call::kOpen, failing::exactly(root / folder), 0, count,
+                               EIO);
+    const std::vector<std::filesystem::path> paths = files.list("layouts", ".ccbi");
+    const std::string what = fmt::format("{} failed to open {} times", folder.string(), count);
+    EXPECT_GT(failing::failed(failing::Call::kOpen), 0) << what;
+    EXPECT_EQ(paths.size(), listed) << what;
+  }
+}
+
 // What lies in a game file's place and is not a regular file gives no file, at once: a FIFO as a
 // style sheet, a caption file or a layout held the start for good (its open waits for a writer),
 // and a link to /dev/zero was read until the memory ran out. A link to a file is followed, as a
