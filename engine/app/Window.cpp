@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -86,15 +87,17 @@ int whole(float value) {
 // monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
 // u a touch ended, s the scene changed, p a picture was presented, h it was held back for pictures
 // not yet uploaded (with p as well: shown as far as it was painted, the rest still to come), w the
-// game saved (and save=MS, at the line's end, how long its saves took of the frame).
-// tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty set of marks is
+// game saved (and save=MS, at the line's end, how long its saves took of the frame). A frame that
+// went on working after its picture was presented writes shown=MS before that: when the picture
+// went to the screen, in ms from the frame's start. tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty set of marks is
 // written "-", and the line goes on with where the frame's time went, in ms: events (and the
 // caller's work before the frame), step, record (the scene written down; none in the tries at a
 // held frame painted on), ready (pictures uploaded for it, make included, and in those tries the
 // painting on between uploads), make (textures made by the renderer), paint, hand (the painted
 // frame handed to the renderer: llvmpipe's threads start on it only once the game's thread has
 // worked through its draw calls there), present, behind (pictures of a covered screen or a pressed
-// button's uploaded while the renderer paints, or after a frame not painted), made=PATH:MB, the
+// button's uploaded while the renderer paints, after the present where the game's own device
+// painted the frame, or after a frame not painted), made=PATH:MB, the
 // largest picture whose texture was made in it, and in a presented frame whose quads are those of
 // the picture before, shift=PX, the farthest any of them moved since: how far motion steps from one
 // picture to the next.
@@ -109,6 +112,8 @@ class FrameLog {
     std::chrono::nanoseconds makingBefore{}, savingBefore{};
     // How far the quads moved since the last picture, or -1 when they differ from its quads.
     float shift = -1.f;
+    // When the picture went to the screen, where the frame went on working after it.
+    std::optional<Clock::time_point> shown;
   };
 
   FrameLog() {
@@ -148,6 +153,9 @@ class FrameLog {
                    ms(split.present - split.draw - split.hand - split.behind), ms(split.behind));
       if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
       if (presented && split.shift >= 0.f) std::fprintf(file_, " shift=%.2f", split.shift);
+    }
+    if (presented && split.shown) {
+      std::fprintf(file_, " shown=%.3f", Milliseconds(*split.shown - start).count());
     }
     if (saved) std::fprintf(file_, " save=%.2f", Milliseconds(saving).count());
     std::fputc('\n', file_);
@@ -445,13 +453,24 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
         turnScenes();
       }
       split.hand = Clock::now() - split.draw;
-      // A frame shown in part spends its time between frames on its own pictures.
-      if (!held_) uploadBehind();
+      // A frame shown in part spends its time between frames on its own pictures. Others put up
+      // pictures not in them (a covered screen's, a pressed button's): while the renderer paints,
+      // where it paints on threads of its own; after the present, where the game's own device has
+      // painted the frame already. Put up before it, they held the picture of a tap back by up to
+      // 14 ms: the followed adventurer's place came 13 ms late so.
+      const bool behindBeforePresent = !held_ && !soft_;
+      if (behindBeforePresent) uploadBehind();
       split.behind = Clock::now() - split.draw - split.hand;
       if (!shown_) show();
       device_->present();
       forgetHandedOn();
       canvas_.presented();
+      if (!held_ && soft_) {
+        const auto presented = Clock::now();
+        split.shown = presented;
+        uploadBehind();
+        split.behind += Clock::now() - presented;
+      }
     } else if (!held_) {
       uploadBehind();
       // In a frame that shows nothing new.

@@ -187,3 +187,50 @@ TEST_F(WindowHold, AScreenWhosePictureTakesLongShowsItsPanelAtOnceAndTheRestAsIt
   EXPECT_TRUE(shownWhole) << "the whole screen never followed";
   EXPECT_LT(longest * 1e3, 50.) << "a picture in part stood that long before the next";
 }
+
+// The game's own device has painted a frame before it is presented, so the pictures put up between
+// frames for a screen still to come (here a large one) go up after
+// the present: put up before it, they held back the picture of the tap that needed none of them.
+TEST_F(WindowHold, PicturesPutUpBetweenFramesWaitForThePicturePresented) {
+  setenv("BRACKENHOLT_FRAME_SPLIT", "1", 1);
+  const std::string large = folder_ / "large.png";
+  {
+    SDL_Surface* file = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(file, nullptr, SDL_MapRGBA(file->format, 0x30, 0x60, 0x90, 255));
+    ASSERT_EQ(IMG_SavePNG(file, large.c_str()), 0);
+    SDL_FreeSurface(file);
+  }
+  {
+    Window window({"Behind", {320, 180}, false});
+    const Rect stage = director.visibleRect();
+    Fill* moving = add<Fill>(Rect{0, 0, 40, 40});
+    moving->setColor(Color{0xc8, 0x1e, 0x1e, 255});
+    int frame = 0;
+    window.run(1.f / 60, [&] {
+      // A change in every frame, so that every frame paints and presents.
+      moving->setX(static_cast<float>(frame % 2) * (stage.size.width - 40));
+      if (++frame == 10) TextureCache::instance().uploadBehind({large});
+      if (frame == 90) window.quit();
+    });
+  }
+  unsetenv("BRACKENHOLT_FRAME_SPLIT");
+  std::ifstream in(folder_ / "frames.log");
+  int putUp = 0;
+  for (std::string line; std::getline(in, line);) {
+    const auto field = [&](const std::string& name) {
+      const std::size_t at = line.find(" " + name + "=");
+      return at == std::string::npos ? -1. : std::stod(line.substr(at + name.size() + 2));
+    };
+    // The frames that put pictures up: the large one's rows go up over two or three of them.
+    const double shown = field("shown"), behind = field("behind");
+    if (behind < 0.1) continue;
+    ++putUp;
+    SCOPED_TRACE(line);
+    LoggedFrame frame;
+    std::istringstream(line) >> frame.start >> frame.ms >> frame.marks;
+    ASSERT_TRUE(marked(frame, 'p'));
+    ASSERT_GE(shown, 0.) << "no moment of the present written";
+    EXPECT_LE(shown + behind, frame.ms + 0.01) << "put up before the present";
+  }
+  EXPECT_GT(putUp, 0) << "the large picture never went up";
+}
