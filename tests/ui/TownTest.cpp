@@ -756,3 +756,24 @@ TEST_F(TownScreen, AScreenMadeAheadGoesWithThePointerTheLanguageOrAnotherScreen)
   EXPECT_TRUE(gone(made)) << "the hero list opened";
   EXPECT_FALSE(UIDevelop::Self());
 }
+
+// The balances over the town open the store, each on its own tab, and from when the pointer comes
+// over one the store's pictures are read and put up, as the menu's entry has them: the store's
+// first frame was held back twice for its stall and counters, 22-27 ms after the press.
+TEST_F(TownScreen, TheBalancesOverTheTownReadTheStoresPicturesAsThePointerComesOverThem) {
+  const engine::TextureCache& cache = engine::TextureCache::instance();
+  for (const char* purse : {"UICoinAndDiamond.OnAddMoney", "UICoinAndDiamond.OnAddCoin"}) {
+    SCOPED_TRACE(purse);
+    Start();
+    Play("wait 1.0");
+    const std::vector<std::string> pictures = engine::layoutPictures("UIBigShop.ccbi");
+    const auto unknown = [&] {
+      return std::ranges::count_if(pictures,
+                                   [&](const std::string& name) { return !cache.find(name); });
+    };
+    ASSERT_GT(unknown(), 0) << "nothing left for the pointer to read";
+    engine::Director::instance().hover(drive::findTarget(purse, 1).stageBox().center());
+    EXPECT_EQ(unknown(), 0);
+    engine::Director::instance().touches().unhover();
+  }
+}
