@@ -1367,3 +1367,57 @@ TEST_F(Interiors, ARoomsTextsAreDrawnBeforeTheTapWhileThePointerRestsOnItsDoor) 
     Play(fmt::format("wait 0.5\ntap {0}.OnBack\nwait 0.5\nexpect-no {0}", c.room));
   }
 }
+
+// A room's list and log read the screen their button opens from when the pointer comes over the
+// button, as the town's doors have their rooms: the square's list of teams held its first frame
+// back for its window's pictures.
+TEST_F(Interiors, ARoomsListAndLogAreReadAheadAsThePointerComesOverTheirButtons) {
+  const struct {
+    const char* room;
+    const char* handler;
+    const char* layout;
+  } cases[] = {
+      {"Plaza.ccbi", "OnTeamList", "UIPlazaList.ccbi"}, {"Plaza.ccbi", "OnLog", "UILog.ccbi"},
+      {"Hotel.ccbi", "OnHeroList", "UIHotelList.ccbi"}, {"Hotel.ccbi", "OnLog", "UILog.ccbi"},
+      {"Church.ccbi", "OnBtn0", "UIChurchList.ccbi"},   {"Church.ccbi", "OnBtn1", "UILog.ccbi"},
+      {"Associationl.ccbi", "OnLog", "UILog.ccbi"},
+  };
+  const engine::TextureCache& cache = engine::TextureCache::instance();
+  auto& director = engine::Director::instance();
+  engine::LayoutLibrary& layouts = engine::LayoutLibrary::instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.room) + " " + c.handler);
+    const std::map<std::string, std::string> doors = OpensOf("MainTown.ccbi");
+    const auto door = std::ranges::find(doors, std::string(c.room),
+                                        &std::pair<const std::string, std::string>::second);
+    ASSERT_NE(door, doors.end());
+    Start();
+    Play("wait 1.0");
+    MainTown* map = MainTown::Self();
+    Button* entrance = nullptr;
+    map->walk([&](Node& node) {
+      auto* button = dynamic_cast<Button*>(&node);
+      if (button && button->owner() == map && button->handlerName() == door->first) {
+        entrance = button;
+      }
+      return true;
+    });
+    ASSERT_TRUE(entrance);
+    entrance->send(Event::UpInside);
+    Play("wait 0.5");
+    const std::string room = layouts.layout(c.room)->name;
+    ASSERT_TRUE(drive::isOpen(room));
+    const std::vector<std::string> pictures = engine::layoutPictures(c.layout);
+    const auto unknown = [&] {
+      return std::ranges::count_if(pictures,
+                                   [&](const std::string& name) { return !cache.find(name); });
+    };
+    ASSERT_GT(unknown(), 0) << "nothing left for the pointer to read";
+    const std::string target = room + "." + c.handler;
+    director.hover(drive::findTarget(target, 1).stageBox().center());
+    EXPECT_EQ(unknown(), 0);
+    director.touches().unhover();
+    Play("tap " + target + "\nwait 0.3");
+    EXPECT_TRUE(drive::isOpen(layouts.layout(c.layout)->name)) << "not the screen it opens";
+  }
+}
