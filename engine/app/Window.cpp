@@ -89,18 +89,18 @@ int whole(float value) {
 // not yet uploaded (with p as well: shown as far as it was painted, the rest still to come), w the
 // game saved (and save=MS, at the line's end, how long its saves took of the frame). A frame that
 // went on working after its picture was presented writes shown=MS before that: when the picture
-// went to the screen, in ms from the frame's start. tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty set of marks is
-// written "-", and the line goes on with where the frame's time went, in ms: events (and the
-// caller's work before the frame), step, record (the scene written down; none in the tries at a
-// held frame painted on), ready (pictures uploaded for it, make included, and in those tries the
-// painting on between uploads), make (textures made by the renderer), paint, hand (the painted
-// frame handed to the renderer: llvmpipe's threads start on it only once the game's thread has
-// worked through its draw calls there), present, behind (pictures of a covered screen or a pressed
-// button's uploaded while the renderer paints, after the present where the game's own device
-// painted the frame, or after a frame not painted), made=PATH:MB, the
-// largest picture whose texture was made in it, and in a presented frame whose quads are those of
-// the picture before, shift=PX, the farthest any of them moved since: how far motion steps from one
-// picture to the next.
+// went to the screen, in ms from the frame's start. tools/window-cost reads it. With
+// BRACKENHOLT_FRAME_SPLIT=1 as well, an empty set of marks is written "-", and the line goes on
+// with where the frame's time went, in ms: events (and the caller's work before the frame), step,
+// record (the scene written down; none in the tries at a held frame painted on), ready (pictures
+// uploaded for it, make included, and in those tries the painting on between uploads), make
+// (textures made by the renderer), paint, hand (the painted frame handed to the renderer:
+// llvmpipe's threads start on it only once the game's thread has worked through its draw calls
+// there), present, behind (pictures of a covered screen or a pressed button's uploaded while the
+// renderer paints, after the present where the game's own device painted the frame, or after a
+// frame not painted), made=PATH:MB, the largest picture whose texture was made in it, and in a
+// presented frame whose quads are those of the picture before, shift=PX, the farthest any of them
+// moved since: how far motion steps from one picture to the next.
 class FrameLog {
  public:
   using Clock = std::chrono::steady_clock;

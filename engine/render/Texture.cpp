@@ -1413,8 +1413,9 @@ void Texture::uploadBehind(Device* device, std::chrono::steady_clock::time_point
   UploadsBehind& behind = forever<UploadsBehind>();
   const std::uint32_t now = SDL_GetTicks();
   // The texts first: they are small, and the screen they are for may open with the next frame. A
-  // few milliseconds of them a frame, as this comes before the frame is shown: the hero list's 48
-  // at once held the frame in which the pointer came over Heroes 3-4 ms.
+  // few milliseconds of them a frame, as this comes before the frame is shown, or on the game's own
+  // device before the next frame's input: the hero list's 48 at once held the frame in which the
+  // pointer came over Heroes 3-4 ms.
   constexpr auto kDrawingTexts = std::chrono::milliseconds(2);
   const auto textsUntil = std::min(deadline, std::chrono::steady_clock::now() + kDrawingTexts);
   std::size_t drawn = 0;
