@@ -119,13 +119,14 @@ void PosePictures::afterFrame(const Canvas& canvas) {
   // pressed face alone): its pictures come up while the town still shows, and the sheets make room
   // for them. With the square's, they had made the most the game held in a tour of its screens.
   const TextureCache& cache = TextureCache::instance();
-  const bool pressedAhead = cache.bytesPressedForPointer() > self.mostBytes_;
+  const std::size_t ahead = std::min(self.mostBytes_, kScreenAheadBytes);
+  const bool pressedAhead = cache.bytesPressedForPointer() > ahead;
   // The pointer has come to rest on a button whose screen, read ahead, brings more new pictures
   // than the sheets may hold: they make room from the hover, as the climb begins, until all of it
   // is up (the town map's doors read theirs ahead too, and a pointer resting on one keeps its
   // walkers drawing their parts only while the door's pictures come up).
   const std::size_t comingUp = cache.bytesComingUpForPointer();
-  self.forPointer_ = comingUp > 0 && (self.forPointer_ || comingUp > self.mostBytes_);
+  self.forPointer_ = comingUp > 0 && (self.forPointer_ || comingUp > ahead);
   if (self.resting_) {
     // The frame just written down is painted yet: the sheets go once a frame holds none of them.
     if (!held) self.dropSheets();

@@ -62,9 +62,15 @@ class PosePictures {
   static PosePictures& instance();
   // The side of a sheet, in pixels.
   static constexpr int kSheetSide = 1024;
-  // Three sheets of 4 MB: the poses a crowded town's walkers show within a few seconds, at 4
-  // bytes a pixel on the renderer.
-  static constexpr std::size_t kMostBytes = std::size_t{3} * kSheetSide * kSheetSide * 4;
+  // Four sheets of 4 MB, at 4 bytes a pixel on the renderer: the poses that some twenty-five
+  // walkers in view come round to within their walks' cycles, some 1,000 to 1,200. Three held
+  // 850 to 1,000, and poses still shown were let go for the next of a cycle and painted again,
+  // two or three a frame. A fourth sheet is made only once three are full.
+  static constexpr std::size_t kMostBytes = std::size_t{4} * kSheetSide * kSheetSide * 4;
+  // A screen read ahead for the pointer that brings more than this, or more than the sheets may
+  // hold where that is less, has the sheets make room for it: three sheets' bytes, as before a
+  // crowd's fourth sheet, so that a screen read ahead beside the town still finds the room it did.
+  static constexpr std::size_t kScreenAheadBytes = std::size_t{3} * kSheetSide * kSheetSide * 4;
   // Frames in a row that show none of the sheets, no screen covering them, before they all go: a
   // tenth of a second, as figures may pass out of the view and back.
   static constexpr int kUnshownFrames = 6;

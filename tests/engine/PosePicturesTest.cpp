@@ -308,6 +308,44 @@ TEST_F(PosePicturesTest, WalksOfMorePosesThanTheSheetsHoldFindSomeOfThemEachTime
   });
 }
 
+// A crowd's walks in view, each figure of its own look, come round to more poses than three whole
+// sheets hold and fewer than the sheets may: once round, every pose is held, and the walks go on
+// with none painted again, every frame the one painted afresh. With three sheets, poses still
+// shown in the cycle were let go for the next and painted again each time round.
+TEST_F(PosePicturesTest, ACrowdsWalksOfMorePosesThanThreeSheetsHoldAreAllFoundEachTimeRound) {
+  onEachDevice(640, 480, [&](Window& window) {
+    PosePictures& pictures = PosePictures::instance();
+    Node* scene = make<Node>();
+    std::vector<Skeleton*> figures;
+    // Tinted apart, their poses are each one's own; some 630 in all, of up to 110 by 110 pixels
+    // with the arm's swing.
+    for (int i = 0; i < 21; ++i) {
+      Skeleton* figure = walker(*scene, {20.f + 40.f * (i % 7), 10.f + 60.f * (i / 7)}, "walk",
+                                static_cast<float>(i) / 60);
+      figure->setScale(6.f);
+      figure->setColor({static_cast<std::uint8_t>(255 - 9 * i), 255,
+                        static_cast<std::uint8_t>(200 + 3 * i), 255});
+      figures.push_back(figure);
+    }
+    const auto step = [&] {
+      const std::vector<std::uint32_t> kept = window.paint(*scene, false);
+      const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
+      EXPECT_EQ(differing(kept, fresh), 0);
+      for (Skeleton* figure : figures) figure->update(1.f / 60);
+    };
+    // A walk's cycle is thirty steps of the grid.
+    for (int i = 0; i < 32; ++i) step();
+    const std::size_t oneSheet =
+        std::size_t{PosePictures::kSheetSide} * PosePictures::kSheetSide * 4;
+    EXPECT_GT(pictures.bytes(), 3 * oneSheet) << "the crowd fits three sheets";
+    const std::uint64_t drawn = pictures.drawn();
+    for (int i = 0; i < 64; ++i) step();
+    EXPECT_EQ(pictures.drawn(), drawn);
+    EXPECT_LE(pictures.bytes(), PosePictures::kMostBytes);
+    scene->removeFromParent();
+  });
+}
+
 // A screen read ahead for the pointer resting on its button brings its pictures up as the town
 // still shows: the sheets rest with the frame of the hover, go with the next, and come again once
 // those pictures are up, the pointer still resting there (a door of the town map reads its screen
@@ -319,12 +357,21 @@ TEST_F(PosePicturesTest, SheetsMakeRoomForAScreenReadAheadForThePointer) {
     const char* read;
     bool pressed;
     bool rests;
+    // The most the sheets may hold.
+    std::size_t most = 24 << 10;
   };
   const Case cases[] = {
       {"a screen, hovered", "screen.png", false, true},
       {"a screen, pressed", "screen.png", true, true},
       {"a face, pressed", "face.png", true, false},
+      // More than three whole sheets, less than the sheets may hold: as large as a screen that
+      // had the three make room.
+      {"a large screen, hovered", "large.png", false, true, PosePictures::kMostBytes},
   };
+  SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, 1900, 1900, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(large);
+  ASSERT_EQ(IMG_SavePNG(large, (Files::instance().roots().front() / "large.png").c_str()), 0);
+  SDL_FreeSurface(large);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     onEachDevice(160, 120, [&](Window& window) {
@@ -332,7 +379,7 @@ TEST_F(PosePicturesTest, SheetsMakeRoomForAScreenReadAheadForThePointer) {
       cache.forget();
       PosePictures& pictures = PosePictures::instance();
       // A sheet of 78 pixels: more than the face's 16 by 16, less than the screen's 128 by 128.
-      pictures.setMostBytes(24 << 10);
+      pictures.setMostBytes(c.most);
       FourWalkers walkers(walker);
       const auto frame = [&] { walkers.frame(window); };
       for (int i = 0; i < 5; ++i) frame();
