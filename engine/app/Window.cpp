@@ -298,6 +298,7 @@ Window::Window(const Options& options) : offscreen_(options.offscreen) {
   }
   canvas_ = Canvas(device_.get());
   connection_ = displayConnection(window_);
+  watchForWindowLoss(window_);
   // The window's surface keeps its pixels from one present to the next.
   if (soft_) canvas_.presentsKeepTarget();
   canvas_.setHoldStill(!options.offscreen);
@@ -340,6 +341,9 @@ Window::~Window() {
   forgetHandedOn();
   if (sceneTurner_) destroyPicture(sceneTurner_);
   device_.reset();
+  // A window its server let go of is not destroyed again: the server's answer, an error, would
+  // end the process after its last save.
+  if (windowLost()) return;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -413,6 +417,11 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     const auto savingBefore = Settings::savingTime();
     bool tapped = false, released = false;
     handleInput(tapped, released);
+    // Mends the game ending on the spot, its last changes unsaved, when another client destroyed
+    // its window or the X server let go of it: that is a close, as the window manager's.
+    if (windowLost() && !std::exchange(lossTold_, true)) {
+      onCloseRequested ? onCloseRequested() : quit();
+    }
     if (hoverAt_) Director::instance().hover(*std::exchange(hoverAt_, std::nullopt));
     beforeFrame();
     if (minimised_) {

@@ -162,6 +162,8 @@ class Window {
   // Where the window was before it was put on the whole screen by hand; none while it is not.
   std::optional<Rect> filledFrom_;
   bool running_ = false;
+  // The loss of the window (windowLost) has been taken as a close.
+  bool lossTold_ = false;
   // Opened hidden, the window maps only with a picture to show: mapped as it was made, it stood
   // black for 100-120 ms, while the renderer was chosen, the game launched and its first frame
   // painted. Also set once it was taken off the screen (hide()), which it then stays.

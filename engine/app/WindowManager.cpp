@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <atomic>
 #include <span>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -17,6 +20,10 @@ struct Xlib {
   decltype(&XInternAtom) internAtom = nullptr;
   decltype(&XGetWindowProperty) getWindowProperty = nullptr;
   decltype(&XFree) free = nullptr;
+  decltype(&XSetErrorHandler) setErrorHandler = nullptr;
+  decltype(&XSetIOErrorHandler) setIOErrorHandler = nullptr;
+  // From libX11 1.7 on.
+  decltype(&XSetIOErrorExitHandler) setIOErrorExitHandler = nullptr;
 
   static const Xlib* find() {
     static const Xlib xlib = [] {
@@ -28,6 +35,12 @@ struct Xlib {
       found.getWindowProperty = reinterpret_cast<decltype(&XGetWindowProperty)>(
           SDL_LoadFunction(library, "XGetWindowProperty"));
       found.free = reinterpret_cast<decltype(&XFree)>(SDL_LoadFunction(library, "XFree"));
+      found.setErrorHandler = reinterpret_cast<decltype(&XSetErrorHandler)>(
+          SDL_LoadFunction(library, "XSetErrorHandler"));
+      found.setIOErrorHandler = reinterpret_cast<decltype(&XSetIOErrorHandler)>(
+          SDL_LoadFunction(library, "XSetIOErrorHandler"));
+      found.setIOErrorExitHandler = reinterpret_cast<decltype(&XSetIOErrorExitHandler)>(
+          SDL_LoadFunction(library, "XSetIOErrorExitHandler"));
       return found;
     }();
     return xlib.internAtom && xlib.getWindowProperty && xlib.free ? &xlib : nullptr;
@@ -60,7 +73,55 @@ bool listsFullscreen(const Xlib& x, Display* display) {
   return listed;
 }
 
+std::atomic<bool> lost{false};
+::Window watched = 0;
+XErrorHandler before = nullptr;
+
+// An error about the window once another client destroyed it is the news of its going; every
+// other error is answered as before (SDL's, then Xlib's, which ends the process).
+int onError(Display* display, XErrorEvent* error) {
+  const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+  if (gone && (error->resourceid == watched || lost)) {
+    lost = true;
+    return 0;
+  }
+  return before ? before(display, error) : 0;
+}
+
+// Xlib's own handler writes why and ends the process.
+int onConnectionError(Display*) {
+  if (!lost.exchange(true)) Log::error("the connection to the display was lost");
+  return 0;
+}
+
+// Called once the handler above has returned; returning from it lets the game go on without its
+// display.
+void onConnectionLost(Display*, void*) {
+  lost = true;
+}
+
 }  // namespace
+
+void watchForWindowLoss(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  const Xlib* x = Xlib::find();
+  if (!x || !x->setErrorHandler) return;
+  watched = info.info.x11.window;
+  lost = false;
+  const XErrorHandler previous = x->setErrorHandler(onError);
+  if (previous != onError) before = previous;
+  // Without the exit handler Xlib ends the process after any IO error handler.
+  if (x->setIOErrorHandler && x->setIOErrorExitHandler) {
+    x->setIOErrorHandler(onConnectionError);
+    x->setIOErrorExitHandler(info.info.x11.display, onConnectionLost, nullptr);
+  }
+}
+
+bool windowLost() {
+  return lost;
+}
 
 bool windowManagerFillsScreen(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -81,6 +142,12 @@ int displayConnection(SDL_Window* window) {
 
 bool windowManagerFillsScreen(SDL_Window*) {
   return true;
+}
+
+void watchForWindowLoss(SDL_Window*) {}
+
+bool windowLost() {
+  return false;
 }
 
 int displayConnection(SDL_Window*) {

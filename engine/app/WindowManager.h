@@ -13,4 +13,11 @@ bool windowManagerFillsScreen(SDL_Window* window);
 // server sends it anything; -1 under another video driver.
 int displayConnection(SDL_Window* window);
 
+// Watches for the window's X server letting it go while the game is still sound: the window
+// destroyed by another client, or the connection closed (the client killed by the server, the
+// server itself gone). Xlib's own answer to either is to end the process on the spot. Once seen,
+// windowLost() is true and Xlib returns to the game, so that the game can save as a quit does.
+void watchForWindowLoss(SDL_Window* window);
+bool windowLost();
+
 }  // namespace engine

@@ -33,10 +33,14 @@ class BareXServer {
   }
   BareXServer(const BareXServer&) = delete;
   BareXServer& operator=(const BareXServer&) = delete;
-  ~BareXServer() {
+  ~BareXServer() { stop(); }
+
+  // The server goes, as at the end of the desktop's session: its clients' connections close.
+  void stop() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+    pid_ = -1;
   }
 
   // Empty when it did not start.
