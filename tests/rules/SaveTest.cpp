@@ -468,15 +468,19 @@ TEST_F(SavedTown, EachAdventurerTakesOneSeatOfOneTeamOfFiveAtMost) {
     return ids;
   };
   // Hero 3 is out with the second team's leader; the first team that seats it is not its own.
-  Hero& leader = AddHero();
-  leader.leaderId = leader.ID();
-  leader.memberIds = {3};
-  Get(3).leaderId = leader.ID();
+  // Its id, as the reload makes every adventurer anew.
+  const int leader = [&] {
+    Hero& made = AddHero();
+    made.leaderId = made.ID();
+    made.memberIds = {3};
+    return made.ID();
+  }();
+  Get(3).leaderId = leader;
   std::ranges::copy(std::vector{4, 999, 4, 3}, data.TeamSlots(0).begin());
-  std::ranges::copy(std::vector{leader.ID(), 3}, data.TeamSlots(1).begin());
+  std::ranges::copy(std::vector{leader, 3}, data.TeamSlots(1).begin());
   SaveAndReload();
   EXPECT_THAT(seated(0), ElementsAre(4));
-  EXPECT_THAT(seated(1), ElementsAre(leader.ID(), 3, 2));
+  EXPECT_THAT(seated(1), ElementsAre(leader, 3, 2));
 
   std::vector<int> six;
   for (int i = 0; i < 6; ++i) six.push_back(AddHero().ID());
