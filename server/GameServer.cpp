@@ -1,11 +1,18 @@
 #include "server/GameServer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <netdb.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <regex>
 
@@ -65,13 +72,79 @@ class HttpServer : public httplib::Server {
 };
 
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+using Pem = std::unique_ptr<BIO, decltype(&BIO_free)>;
+
+// Far more than a certificate's chain or its key takes.
+constexpr off_t kMaxPemBytes = 1 << 20;
+
+// A certificate's or a key's file, read whole. Mends a FIFO in its place holding the start for
+// good, with the stop signals held back: only a regular file is read, and its open never waits. A
+// link is followed, as certificates renewed by a tool are links to its newest files.
+Pem readPem(const std::filesystem::path& path) {
+  const auto refused = [&](std::string_view reason) {
+    return std::runtime_error(fmt::format("cannot use {}: {}", path.string(), reason));
+  };
+  struct Descriptor {
+    int fd;
+    ~Descriptor() {
+      if (fd >= 0) ::close(fd);
+    }
+  } const opened{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  const int file = opened.fd;
+  if (file < 0) throw refused(std::strerror(errno));
+  struct stat status {};
+  if (::fstat(file, &status) != 0) throw refused(std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) throw refused("it is not a regular file");
+  if (status.st_size > kMaxPemBytes) throw refused("it is too large for a certificate or a key");
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t read = 0;
+  while (read < bytes.size()) {
+    const ssize_t got = ::read(file, bytes.data() + read, bytes.size() - read);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw refused(std::strerror(errno));
+    if (got == 0) break;
+    read += static_cast<std::size_t>(got);
+  }
+  bytes.resize(read);
+  Pem pem(BIO_new(BIO_s_mem()), BIO_free);
+  if (!pem || BIO_write(pem.get(), bytes.data(), static_cast<int>(bytes.size())) !=
+                  static_cast<int>(bytes.size())) {
+    throw refused("out of memory");
+  }
+  return pem;
+}
+
+// The certificate first, then the chain that vouches for it, as OpenSSL reads a chain file.
+bool useCertificateChain(SSL_CTX* context, BIO* pem) {
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(
+      PEM_read_bio_X509_AUX(pem, nullptr, nullptr, nullptr), X509_free);
+  if (!certificate || SSL_CTX_use_certificate(context, certificate.get()) != 1 ||
+      SSL_CTX_clear_chain_certs(context) != 1) {
+    return false;
+  }
+  while (X509* link = PEM_read_bio_X509(pem, nullptr, nullptr, nullptr)) {
+    if (SSL_CTX_add0_chain_cert(context, link) != 1) {
+      X509_free(link);
+      return false;
+    }
+  }
+  // The chain ends where no more certificates start, and nowhere else.
+  const unsigned long last = ERR_peek_last_error();
+  if (ERR_GET_LIB(last) != ERR_LIB_PEM || ERR_GET_REASON(last) != PEM_R_NO_START_LINE) return false;
+  ERR_clear_error();
+  return true;
+}
 
 TlsContext loadCertificate(const std::filesystem::path& certificate,
                            const std::filesystem::path& privateKey) {
+  const Pem chain = readPem(certificate);
+  const Pem keyPem = readPem(privateKey);
   TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      PEM_read_bio_PrivateKey(keyPem.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
   if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
-      SSL_CTX_use_certificate_chain_file(context.get(), certificate.c_str()) != 1 ||
-      SSL_CTX_use_PrivateKey_file(context.get(), privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      !useCertificateChain(context.get(), chain.get()) || !key ||
+      SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1 ||
       SSL_CTX_check_private_key(context.get()) != 1) {
     throw std::runtime_error("cannot use the certificate and its key");
   }

@@ -1,6 +1,7 @@
 // Clients that are slow, idle, too large or cut off by a stop, over raw sockets.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -8,6 +9,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,6 +18,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <thread>
@@ -476,6 +480,52 @@ TEST(ConnectionsTlsTest, LargeAndSmallRequestsAreAnsweredOverTls) {
                                  "application/x-www-form-urlencoded");
   ASSERT_TRUE(large);
   EXPECT_EQ(large->body, R"({"reCode":400})");
+}
+
+
+// The certificate and its key are read before the server takes its stop signals, so a file in their
+// place that never ends, or never opens, would hold the start for good.
+TEST(ConnectionsTlsTest, WhatIsNotARegularFileInTheCertificatesOrTheKeysPlaceIsRefusedByName) {
+  const TempFolder folder;
+  GameServer::Options options;
+  options.certificate = folder / "cert.pem";
+  options.privateKey = folder / "key.pem";
+  writeSelfSignedCertificate(options.certificate, options.privateKey);
+  const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>>
+      kinds = {
+          {"a FIFO", [](const auto& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+          {"a folder", [](const auto& place) { std::filesystem::create_directory(place); }},
+          {"a link to /dev/zero",
+           [](const auto& place) { std::filesystem::create_symlink("/dev/zero", place); }},
+      };
+  for (const auto& place : {options.certificate, options.privateKey}) {
+    for (const auto& [kind, make] : kinds) {
+      SCOPED_TRACE(place.filename().string() + " as " + kind);
+      const auto kept = folder / "kept.pem";
+      std::filesystem::rename(place, kept);
+      make(place);
+      auto started = std::async(std::launch::async, [&] {
+        try {
+          GameServer server(options);
+          return std::string("started");
+        } catch (const std::runtime_error& failure) {
+          return std::string(failure.what());
+        }
+      });
+      if (started.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        // A writer that comes and goes lets a start waiting in the FIFO's open go on.
+        close(open(place.c_str(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "the start was still waiting after 5 s";
+      }
+      EXPECT_EQ(started.get(), "cannot use " + place.string() + ": it is not a regular file");
+      std::filesystem::remove_all(place);
+      std::filesystem::rename(kept, place);
+    }
+  }
+  // A link to the real files, as a tool that renews certificates leaves them, is followed.
+  std::filesystem::rename(options.certificate, folder / "renewed.pem");
+  std::filesystem::create_symlink(folder / "renewed.pem", options.certificate);
+  EXPECT_THAT(GameServer(options).baseUrl(), testing::StartsWith("https://"));
 }
 
 }  // namespace
