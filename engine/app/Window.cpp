@@ -19,6 +19,7 @@
 #include "engine/app/Probe.h"
 #include "engine/app/WindowFit.h"
 #include "engine/app/WindowManager.h"
+#include "engine/app/WindowSystemFiles.h"
 #include "engine/base/Files.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/render/SdlDevice.h"
@@ -222,6 +223,7 @@ std::optional<bool> askHowOpenGlDraws() {
 }  // namespace
 
 Window::Window(const Options& options) : offscreen_(options.offscreen) {
+  const WindowSystemFiles playersFiles;
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -324,6 +326,7 @@ void Window::askHowOpenGlDrawsAhead() {
 }
 
 int Window::probeOpenGl() {
+  const WindowSystemFiles playersFiles;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);

@@ -5,14 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "engine/base/FifoServer.h"
 
 namespace engine::text {
 namespace {
@@ -101,51 +100,6 @@ constexpr const char* kSystemConfiguration = "/etc/fonts/fonts.conf";
 // nothing.
 constexpr std::string_view kNothingSet = "<fontconfig/>\n";
 
-// Serves each FIFO among the configurations, for as long as it lives, to whoever opens it to read:
-// an empty configuration, and the end of the file. fontconfig reads its configuration whole
-// before it returns from its first call, so a server for that call alone serves every read.
-class ConfigurationServer {
- public:
-  explicit ConfigurationServer(std::vector<fs::path> fifos) : fifos_(std::move(fifos)) {
-    if (!fifos_.empty()) thread_ = std::thread([this] { serve(); });
-  }
-  ~ConfigurationServer() {
-    stop_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-  ConfigurationServer(const ConfigurationServer&) = delete;
-  ConfigurationServer& operator=(const ConfigurationServer&) = delete;
-
- private:
-  void serve() {
-    // A FIFO just served may still be open to its reader, who reads on to its end: it is served
-    // again only once nobody has it open.
-    std::vector<bool> served(fifos_.size(), false);
-    while (!stop_) {
-      for (std::size_t each = 0; each < fifos_.size(); ++each) {
-        // Opened without waiting, a FIFO for writing opens only while a reader has it open, or
-        // waits in its open.
-        const int descriptor = ::open(fifos_[each].c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) {
-          served[each] = false;
-          continue;
-        }
-        if (!served[each]) {
-          [[maybe_unused]] const ssize_t written =
-              ::write(descriptor, kNothingSet.data(), kNothingSet.size());
-          served[each] = true;
-        }
-        ::close(descriptor);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
-  std::vector<fs::path> fifos_;
-  std::atomic<bool> stop_ = false;
-  std::thread thread_;
-};
-
 bool hasFonts(FcConfig* config) {
   const FcFontSet* fonts = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
   return fonts && fonts->nfont > 0;
@@ -157,7 +111,9 @@ void loadFontConfiguration() {
   int entries = 0;
   std::vector<fs::path> fifos;
   for (const fs::path& place : playersConfigurations()) fifosAmong(place, 3, entries, fifos);
-  const ConfigurationServer server(std::move(fifos));
+  // fontconfig reads its configuration whole before it returns from its first call, so a server
+  // for that call alone serves every read.
+  const FifoServer server(std::move(fifos), std::string(kNothingSet));
   FcInit();
   if (hasFonts(FcConfigGetCurrent())) return;
   // Mends a configuration of the player's that finds no font at all (a folder of nothing as
