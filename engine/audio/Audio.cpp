@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Forever.h"
@@ -20,7 +25,37 @@ constexpr int kChannels = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kMusicFadeMs = 400;
 
+// Where the sound library reads its configuration for the player, as Debian's alsa.conf names it.
+std::vector<std::filesystem::path> playersSoundConfigurations() {
+  std::vector<std::filesystem::path> places;
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') places.push_back(std::filesystem::path(home) / ".asoundrc");
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
+    places.push_back(std::filesystem::path(config) / "alsa/asoundrc");
+  } else if (home && *home == '/') {
+    places.push_back(std::filesystem::path(home) / ".config/alsa/asoundrc");
+  }
+  return places;
+}
+
+// The sound library reads those files without O_NONBLOCK and to their end, at the open and again
+// every few seconds after it: a FIFO there held the game for good, its window open and deaf to a
+// close, and a link to /dev/zero was read for ever. Such a file is passed by, and the game plays
+// without sound. A folder there is the library's own kind of configuration.
+std::optional<std::string> soundConfigurationThatIsNoFile() {
+  for (const auto& place : playersSoundConfigurations()) {
+    struct stat found {};
+    if (::stat(place.c_str(), &found) == 0 && !S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode))
+      return place.string() + " is not a file";
+  }
+  return std::nullopt;
+}
+
 bool openDevice() {
+  if (const auto refused = soundConfigurationThatIsNoFile()) {
+    SDL_SetError("%s", refused->c_str());
+    return false;
+  }
   const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) return true;
