@@ -31,7 +31,7 @@ fs::path inHome(const char* name) {
 
 WindowSystemFiles::WindowSystemFiles() {
   // Xlib reads the display's cookies from XAUTHORITY where it is set, else ~/.Xauthority; one
-  // that cannot be opened, as an empty name cannot, is a file of no cookies, as where there is none.
+  // that cannot be opened, as an empty name cannot, holds no cookies, as where there is none.
   const char* cookies = std::getenv("XAUTHORITY");
   const fs::path authority = cookies && *cookies ? fs::path(cookies) : inHome(".Xauthority");
   if (!authority.empty() && isThereAndNotAFile(authority)) setenv("XAUTHORITY", "", 1);

@@ -25,9 +25,11 @@ struct Case {
 
 // Xlib reads the display's cookies and the compose file as the video starts, Mesa its settings as
 // OpenGL does; each opened a FIFO there without O_NONBLOCK and waited for a writer, and read a
-// link to /dev/zero for ever, before the game's loop could take a close or a signal. Each case opens a window on a bare X
-// server in a process of its own, under a home of its own, and must have it drawn in within 20 s.
-TEST(WindowSystemFiles, WhatIsNotAFileAsThePlayersCookiesComposeFileOrDriverSettingsHoldsUpNoWindow) {
+// link to /dev/zero for ever, before the game's loop could take a close or a signal. Each case
+// opens a window on a bare X server in a process of its own, under a home of its own, and must have
+// it drawn in within 20 s.
+TEST(WindowSystemFiles,
+     WhatIsNotAFileAsThePlayersCookiesComposeFileOrDriverSettingsHoldsUpNoWindow) {
   if (system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "no Xvfb here";
   // Forked as it stands, so that each case opens its window on the one server.
   GTEST_FLAG_SET(death_test_style, "fast");

@@ -9,8 +9,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -481,7 +481,6 @@ TEST(ConnectionsTlsTest, LargeAndSmallRequestsAreAnsweredOverTls) {
   ASSERT_TRUE(large);
   EXPECT_EQ(large->body, R"({"reCode":400})");
 }
-
 
 // The certificate and its key are read before the server takes its stop signals, so a file in their
 // place that never ends, or never opens, would hold the start for good.
