@@ -30,7 +30,8 @@ std::vector<std::filesystem::path> playersSoundConfigurations() {
   std::vector<std::filesystem::path> places;
   const char* home = std::getenv("HOME");
   if (home && *home == '/') places.push_back(std::filesystem::path(home) / ".asoundrc");
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') {
+  // As alsa.conf takes the variable, a relative one too.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
     places.push_back(std::filesystem::path(config) / "alsa/asoundrc");
   } else if (home && *home == '/') {
     places.push_back(std::filesystem::path(home) / ".config/alsa/asoundrc");
