@@ -3224,10 +3224,6 @@ bool Canvas::takesBoxOfItsOwn(const Box& box, const Vertex* corners) {
   const bool narrow = box.right - box.left <= kSmallQuad, low = box.bottom - box.top <= kSmallQuad;
   return (narrow && low) || ((narrow || low) && upright(corners));
 }
-// Where a large quad meets a box painted over the still layer in at least this many pixels, its
-// picture's blocks are asked whether it shows there: in the crowded town a look-up, its picture's
-// counts read after a rest between frames, took about what blending 250 of its pixels does.
-constexpr float kWorthAskingWhereItShows = 512.f;
 
 // Marks what a quad damages: its box in whole pixels within its clip and a pixel more for what
 // filtering reaches, the cells it meets for a large one. Gives the area of that box.
@@ -3740,11 +3736,12 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
     for (const Showing& quad : showing_) {
       const Box met = quad.box.intersection(box);
       if (met.empty()) continue;
-      // A pixel more each way, as the cells of a damage are asked. Asking where the quad meets
-      // the box in fewer pixels saves less than the asking costs.
-      if (quad.laid && met.area() >= kWorthAskingWhereItShows &&
-          !quad.laid->mayShowIn(
-              Box{met.left - 1.f, met.top - 1.f, met.right + 1.f, met.bottom + 1.f})) {
+      // A pixel more each way, as the cells of a damage are asked. Asked however little of the
+      // box it meets: a look-up costs about what blending 250 of its pixels does, but a quad
+      // painted into a box is a call of the renderer's, 1 to 1.6 us before its pixels, and in the
+      // crowded town some 0.4 quads a walker's box met in under 512 pixels show nothing there.
+      if (quad.laid && !quad.laid->mayShowIn(
+                           Box{met.left - 1.f, met.top - 1.f, met.right + 1.f, met.bottom + 1.f})) {
         continue;
       }
       skipped_[quad.quad] = false;

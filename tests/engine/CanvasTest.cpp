@@ -4528,14 +4528,19 @@ TEST(Canvas, LargePicturesShowingNothingInAWalkersBoxAreLeftOutOfItWithThePixels
   if (HasFatalFailure()) return;
 
   // A walker a pixel on under the house's clear top left alone: its box copied from the layer and
-  // the walker painted over it, the house given none of it.
-  ProcessorTarget target(kSide);
-  const int painted = paintedInTheLastOfFour(target, ground, haze, [&](Canvas& canvas, int step) {
-    canvas.draw(walker, {}, {4.f + static_cast<float>(step), 70, 24, 24});
-    if (step > 0) canvas.draw(house, {}, {0, 0, 96, 96});
-  });
-  EXPECT_GT(painted, 0);
-  EXPECT_LT(target.canvas.pixelsGiven(), 2.f * static_cast<float>(painted));
+  // the walker painted over it, the house given none of it; so too for a small one whose box
+  // meets the house in a hundred pixels or so.
+  for (const Rect place : {Rect{4, 70, 24, 24}, Rect{8, 80, 8, 8}}) {
+    ProcessorTarget target(kSide);
+    const int painted = paintedInTheLastOfFour(target, ground, haze, [&](Canvas& canvas, int step) {
+      canvas.draw(walker, {},
+                  {place.origin.x + static_cast<float>(step), place.origin.y, place.size.width,
+                   place.size.height});
+      if (step > 0) canvas.draw(house, {}, {0, 0, 96, 96});
+    });
+    EXPECT_GT(painted, 0) << place.size.width;
+    EXPECT_LT(target.canvas.pixelsGiven(), 2.f * static_cast<float>(painted)) << place.size.width;
+  }
 }
 
 // Walkers far apart over the still layer each damage a box of their own, and see-through bands
