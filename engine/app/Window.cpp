@@ -66,6 +66,9 @@ constexpr auto kUploadingBehind = std::chrono::milliseconds(14);
 // next frame: the tap on Enter loads the town (12-17 ms in logged frames), and building it, its
 // first step and writing its first frame down take another 15-20 ms.
 constexpr auto kLongInput = std::chrono::milliseconds(6);
+// A frame that answers the hand or a new screen, and this many after it, share their paint with the
+// processor's painters early (SoftDevice::setUnhurried), so that what a tap opens is up at once.
+constexpr int kAnsweringFrames = 3;
 // The pictures let go after which the renderer's scenes are turned over (see turnScenes).
 constexpr std::size_t kScenesTurnedFrom = 6u << 20;
 
@@ -456,6 +459,9 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     split.step = Clock::now();
     // A frame like the last one shown is not drawn again.
     const bool switched = scene != Director::instance().runningScene();
+    if (tapped || released || switched || held_ || pressUnseen_) answering_ = kAnsweringFrames + 1;
+    if (soft_) soft_->setUnhurried(answering_ == 0);
+    answering_ = std::max(answering_ - 1, 0);
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
     split.draw = Clock::now();
     if (painted) {

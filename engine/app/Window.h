@@ -180,6 +180,8 @@ class Window {
   // A quick click's press was handled and the frames since have not shown it: its release waits
   // until one does.
   bool pressUnseen_ = false;
+  // The frames left that answer the hand or a new screen (kAnsweringFrames).
+  int answering_ = 0;
   // The running scene has not been presented yet.
   bool newScene_ = false;
   // Where the pointer last moved with no button held, in this frame's events: the touches are asked

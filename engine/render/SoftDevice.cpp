@@ -318,7 +318,8 @@ void SoftDevice::paintBanded(const soft::Clip& box, const BandPaint& paint) {
   // of its boxes take, where they were woken for every large box and spun after each, a fifth of
   // a dragged town's processor spent handing work on. A frame is heavy once it has painted for a
   // while, or where the frame before was and painted long even when shared.
-  if (!sharing_ && large && now - *paintingSince_ >= aloneFor_) sharing_ = true;
+  const std::chrono::microseconds alone = unhurried_ ? kUnhurriedAlone : aloneFor_;
+  if (!sharing_ && large && now - *paintingSince_ >= alone) sharing_ = true;
   if (!large) {
     paint(box);
     return;
@@ -331,7 +332,8 @@ void SoftDevice::paintBanded(const soft::Clip& box, const BandPaint& paint) {
     // with, is shared from its second band on rather than painted alone whole.
     rest.top = box.top + rows / bands;
     paint({box.left, box.top, box.right, rest.top});
-    if ((std::chrono::steady_clock::now() - now) * (bands - 1) < kWorthSharing) {
+    const std::chrono::microseconds worth = unhurried_ ? kUnhurriedAlone : kWorthSharing;
+    if ((std::chrono::steady_clock::now() - now) * (bands - 1) < worth) {
       paint(rest);
       return;
     }
@@ -344,7 +346,8 @@ void SoftDevice::paintBanded(const soft::Clip& box, const BandPaint& paint) {
 
 void SoftDevice::endFrame() {
   if (paintingSince_) {
-    const bool painting = std::chrono::steady_clock::now() - *paintingSince_ >= kStillHeavy;
+    const auto heavy = unhurried_ ? std::chrono::microseconds{kUnhurriedAlone} : kStillHeavy;
+    const bool painting = std::chrono::steady_clock::now() - *paintingSince_ >= heavy;
     sharing_ = sharing_ && painting;
   } else {
     sharing_ = false;

@@ -46,6 +46,13 @@ class SoftDevice final : public Device {
   // painters; the tests share them at once.
   static constexpr std::chrono::milliseconds kAloneFor{3};
   void setAloneFor(std::chrono::microseconds span) { aloneFor_ = span; }
+  // Whether the frame to come answers nothing the player waits on (no tap, release or new
+  // screen just before it): such a frame is in time for the screen painted alone well past
+  // kAloneFor, and paints alone for up to kUnhurriedAlone before it shares. A dragged town's
+  // frames run 3-5 ms on a busy machine, and sharing them cost the painters their wakes and spins
+  // for a picture that came no sooner to the screen, the next one being 16 ms away.
+  static constexpr std::chrono::milliseconds kUnhurriedAlone{8};
+  void setUnhurried(bool unhurried) { unhurried_ = unhurried; }
 
   int describe(SDL_RendererInfo* info) const override;
   int outputSize(int* width, int* height) const override;
@@ -162,6 +169,7 @@ class SoftDevice final : public Device {
   std::optional<std::chrono::steady_clock::time_point> paintingSince_;
   bool sharing_ = false;
   std::chrono::microseconds aloneFor_ = kAloneFor;
+  bool unhurried_ = false;
   static constexpr std::chrono::milliseconds kStillHeavy{4};
   // What the rest of a box painted alone in a light frame may take before it is shared.
   static constexpr std::chrono::microseconds kWorthSharing{500};

@@ -394,6 +394,54 @@ TEST(SoftDevice, OnlyAHeavyFrameIsSharedWithThePainters) {
   EXPECT_TRUE(frame.windowIsTheKernels());
 }
 
+// A frame that answers nothing the player waits on paints alone well past kAloneFor: a dragged
+// town's frames of 3-5 ms on a busy machine woke the painters, whose wakes and spins cost more
+// than they saved, for a picture no sooner on the screen. Past kUnhurriedAlone it shares as any
+// frame does, and so does the frame after it; a frame told it answers the hand shares after
+// kAloneFor again.
+TEST(SoftDevice, AnUnhurriedFrameSharesOnlyOnceItPaintsLong) {
+  PaintedBeside frame(patterned(64, 64, 200), SDL_PIXELFORMAT_ARGB8888);
+  auto& [device, expected, whole, all, texels, source, picture] = frame;
+  device.setAloneFor(SoftDevice::kAloneFor);
+  static_assert(2 * SoftDevice::kAloneFor < SoftDevice::kUnhurriedAlone);
+  device.setDrawBlend(SDL_BLENDMODE_BLEND);
+  // Just large enough to be banded, and quick to paint.
+  const SDL_Rect box{0, 0, 256, SoftDevice::kBandedFrom / 256};
+  int painted = 0;
+  const auto paintFor = [&](std::chrono::microseconds span) {
+    const auto began = std::chrono::steady_clock::now();
+    do {
+      const SDL_Color colour{static_cast<std::uint8_t>(++painted), 40, 90, 120};
+      device.setDrawColor(colour.r, colour.g, colour.b, colour.a);
+      ASSERT_EQ(device.fillRect(&box), 0);
+      soft::fill(whole, {0, 0, box.w, box.h}, colour, soft::Blend::Blend);
+    } while (std::chrono::steady_clock::now() - began < span);
+  };
+  // Half again as long as a frame that answers the hand paints alone.
+  const auto past = std::chrono::microseconds{SoftDevice::kAloneFor} * 3 / 2;
+  struct Case {
+    bool unhurried;
+    std::chrono::microseconds paints;
+    bool shares;
+  };
+  const Case cases[] = {
+      {true, past, false},
+      {false, past, true},
+      {true, std::chrono::microseconds{SoftDevice::kUnhurriedAlone} * 3 / 2, true},
+      // The frame after one that painted long even shared, from its start.
+      {true, std::chrono::microseconds{0}, true},
+      {true, past, false}};
+  for (const Case& each : cases) {
+    device.setUnhurried(each.unhurried);
+    const long banded = device.bandedBoxes();
+    paintFor(each.paints);
+    device.present();
+    EXPECT_EQ(device.bandedBoxes() > banded, each.shares)
+        << (each.unhurried ? "unhurried, " : "answering, ") << each.paints.count() << " us";
+  }
+  EXPECT_TRUE(frame.windowIsTheKernels());
+}
+
 // Rectangles and indices no caller should send are refused or clipped as SDL's renderer does, and
 // nothing is read or written outside a picture for them: sums of a corner and a size past the
 // integers' range, rectangles outside, indices past the vertices.
