@@ -419,6 +419,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   const auto opened = lastFrame;
   FrameLog log;
   for (running_ = true; running_;) {
+    Texture::frameUnderWay(true);
     const auto start = Clock::now();
     const auto savingBefore = Settings::savingTime();
     bool tapped = false, released = false;
@@ -431,6 +432,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (hoverAt_) Director::instance().hover(*std::exchange(hoverAt_, std::nullopt));
     beforeFrame();
     if (minimised_) {
+      Texture::frameUnderWay(false);
       // Woken at once by the window's return, whose picture is wanted then, not a nap later.
       SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedNap.count()));
       lastFrame = Clock::now();
@@ -440,6 +442,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       const auto now = Clock::now();
       Director::instance().step(
           std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+      Texture::frameUnderWay(false);
       waitForFrame(now + pace);
       continue;
     }
@@ -508,8 +511,12 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (painted || !held_) pressUnseen_ = false;
     // A quick click's release, left for the frame after its press's picture, is handled as soon
     // as that picture is shown: a frame's wait made the screen it opens 20-25 ms late.
-    if (!releaseWaiting()) waitForFrame(PresentPace::nextFrame(start, now, pace, held_));
+    if (!releaseWaiting()) {
+      Texture::frameUnderWay(false);
+      waitForFrame(PresentPace::nextFrame(start, now, pace, held_));
+    }
   }
+  Texture::frameUnderWay(false);
 }
 
 bool Window::releaseWaiting() const {

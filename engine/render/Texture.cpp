@@ -187,6 +187,9 @@ constexpr int kTrimmedFrom = 64 << 20;
 // Pixels freed leave holes in the heap; a decoder with nothing to do gives them back at most this
 // often.
 constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
+// A trim waits for the window's frame under way to end (Texture::frameUnderWay) at most this long:
+// frames held back for their pictures follow one another with no wait between them.
+constexpr std::chrono::milliseconds kTrimWaitsForAFrame{100};
 // A first frame that needs many pictures decodes them side by side on these and the game's own:
 // three, and four on a machine of eight cores or more. On 15 cores, the square's first opening
 // after an instant click took 157 ms with two, 135 with three, 106 with four, 109 with six and 110
@@ -727,6 +730,18 @@ class AheadDecoder {
     changed_.notify_one();
   }
 
+  // The window's thread is working on a frame, or waits for the next. A trim holds the one heap
+  // that every thread shares from its first hole to its last, so a frame that asked the heap for
+  // anything meanwhile waited for all of it: the town's first frame after the square, whose closing
+  // let go of the tour's most pictures, stood 10-16 ms in its paint while a decoder gave back
+  // their holes. Trims wait for the frame's end, and a window that is only waiting is woken.
+  void frameUnderWay(bool underWay) {
+    frameUnderWay_.store(underWay);
+    if (underWay || !trimWaiting_.load()) return;
+    std::lock_guard lock(mutex_);
+    changed_.notify_all();
+  }
+
   // For the heap's log: the pixels made and not yet taken.
   std::size_t bytesDone() {
     std::lock_guard lock(mutex_);
@@ -865,7 +880,9 @@ class AheadDecoder {
             continue;
           }
         }
-        if (!std::exchange(trimWanted_, false)) continue;
+        if (!trimWanted_) continue;
+        if (!betweenFrames(lock)) continue;
+        trimWanted_ = false;
         trimNow_ = false;
         trimmed_ = SDL_GetTicks();
         lock.unlock();
@@ -974,7 +991,20 @@ class AheadDecoder {
   }
   std::unordered_map<std::string, std::size_t> sizes_;
   std::size_t held_ = 0;
+  // Whether the trim may go on now, after waiting (under the lock) for a frame under way to end,
+  // at most kTrimWaitsForAFrame; false where files came to be decoded meanwhile, which go first.
+  bool betweenFrames(std::unique_lock<std::mutex>& lock) {
+    if (!frameUnderWay_.load()) return true;
+    trimWaiting_.store(true);
+    changed_.wait_for(lock, kTrimWaitsForAFrame,
+                      [&] { return !frameUnderWay_.load() || runnable() != queue_.end(); });
+    trimWaiting_.store(false);
+    return runnable() == queue_.end();
+  }
+
   std::uint32_t trimmed_ = 0;
+  std::atomic<bool> frameUnderWay_{false};
+  std::atomic<bool> trimWaiting_{false};
   bool trimWanted_ = false;
   bool trimNow_ = false;
   // Never joined: the decoder lives as long as the process.
@@ -1036,6 +1066,10 @@ void Texture::decodeNothingAhead() {
 
 void Texture::giveBackHeapSoon(bool now) {
   forever<AheadDecoder>().trimSoon(now);
+}
+
+void Texture::frameUnderWay(bool underWay) {
+  forever<AheadDecoder>().frameUnderWay(underWay);
 }
 
 std::uint64_t Texture::heapTrims() {

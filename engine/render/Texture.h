@@ -226,6 +226,9 @@ class Texture {
   static void decodeNothingAhead();
   // Much was freed besides pictures: a decoder gives the heap's holes back soon; `now`, at once.
   static void giveBackHeapSoon(bool now = false);
+  // The window's thread begins a frame, or has ended it and waits for the next: the heap's holes
+  // are given back between frames, as a trim holds the heap every thread shares until it is done.
+  static void frameUnderWay(bool underWay);
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
   void markUsed(std::uint32_t now) {
     if (!framed_) ++idleChanges_;

@@ -1686,6 +1686,39 @@ TEST(Canvas, APictureWaitingForRoomIsDecodedAsThePixelsInHandAgeNotAtTheTrimsPac
   });
 }
 
+// The heap's holes are given back between the window's frames: a trim holds the heap that every
+// thread shares, and the town's first frame after the square waited 10-16 ms in its paint for one
+// that its closing had asked for. A frame that goes on for long still has it come, a little late.
+TEST(Canvas, TheHeapIsGivenBackBetweenTheWindowsFramesNotDuringOne) {
+  FramesBesideWrittenPictures written("between", 0);
+  const auto within = [](std::chrono::milliseconds wait, const auto& done) {
+    for (const auto until = std::chrono::steady_clock::now() + wait;
+         !done() && std::chrono::steady_clock::now() < until;) {
+      SDL_Delay(1);
+    }
+    return done();
+  };
+  // A decoding first, so that the decoders are there to trim.
+  const std::vector<std::string> first = writePatterns(written.folder, "between", 8, 1);
+  const std::uint64_t decoded = Texture::filesDecoded();
+  written.inFolder([&] { TextureCache::instance().decodeAhead(first); });
+  ASSERT_TRUE(within(20s, [&] { return Texture::filesDecoded() > decoded; }));
+
+  std::uint64_t trims = Texture::heapTrims();
+  Texture::frameUnderWay(true);
+  Texture::giveBackHeapSoon(true);
+  SDL_Delay(60);
+  EXPECT_EQ(Texture::heapTrims(), trims) << "trimmed while a frame was under way";
+  Texture::frameUnderWay(false);
+  EXPECT_TRUE(within(1s, [&] { return Texture::heapTrims() > trims; }));
+
+  trims = Texture::heapTrims();
+  Texture::frameUnderWay(true);
+  Texture::giveBackHeapSoon(true);
+  EXPECT_TRUE(within(2s, [&] { return Texture::heapTrims() > trims; })) << "a long frame kept it";
+  Texture::frameUnderWay(false);
+}
+
 // A picture that no node holds any longer, only the cache, belongs to a screen that has closed, as
 // the square's figure sheets do once it closes: from a megabyte and a half it is let go in the
 // first frame that does not have it, before what the close shows comes up beside it. One that a
