@@ -320,6 +320,9 @@ class Hero final : public CombatUnit {
   // Opens the view of wherever it is, and names the place on the follow panel. Set the
   // registry's traced id first.
   void DoTracing();
+  // The floor code of the battle view that following it opens, its road's negated on the way home;
+  // none where it is in town or its team is between battles.
+  std::optional<int> FollowedBattleFloor() const;
   std::string PositionText(bool /*unused*/ = false) const;
 
   // ---- Who it is

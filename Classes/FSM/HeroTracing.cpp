@@ -74,6 +74,13 @@ void Hero::OpenTracedPlace() {
   }
 }
 
+std::optional<int> Hero::FollowedBattleFloor() const {
+  if (InteriorAt(TrueLocation()) || !IsOutOfTown(location_) || !team) return std::nullopt;
+  const std::optional<int> layer = Fights::Instance().LayerCodeOf(*team);
+  if (!layer) return std::nullopt;
+  return location_ == location_type::WayBack ? -*layer : *layer;
+}
+
 std::string Hero::PositionText(bool) const {
   const bool inWilds = location_ == location_type::Wilds;
   if (inWilds && IsOnExpedition()) return ExpeditionOf(mission).name;

@@ -23,6 +23,7 @@
 #include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
+#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonFail.h"
 #include "Classes/UI/Offline/UIOfflineDot.h"
@@ -757,3 +758,39 @@ TEST_F(BattleScreens, AMissionsFailureStaysOverTheCurtainOfTheFollowedPlace) {
 }
 
 }  // namespace
+
+// Follow, on an adventurer's page of the hero list, reads the fight's pictures from when the
+// pointer comes over it: the landscape, on a dungeon a
+// single picture of nearly 5 MB, was made only after the tap, and the fight's first whole picture
+// was held a frame for it.
+TEST_F(BattleScreens, FollowOnAnAdventurersPageReadsTheFightsPicturesAsThePointerComesOverIt) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  ASSERT_TRUE(WaitFor([&] { return leader.FollowedBattleFloor().has_value(); }));
+  UIHero::Open()->Reveal(leader.ID());
+  Play("tap UIHero.OnAttr\nwait 0.5");
+  std::set<std::string> pictures;
+  for (const std::string& layout : UITown::BattleViewLayouts(*leader.FollowedBattleFloor())) {
+    for (std::string& picture : engine::layoutPictures(layout)) pictures.insert(std::move(picture));
+  }
+  const engine::TextureCache& cache = engine::TextureCache::instance();
+  const auto unread = [&] {
+    return std::ranges::count_if(pictures,
+                                 [&](const std::string& name) { return !cache.find(name); });
+  };
+  ASSERT_GT(unread(), 0) << "nothing left for the pointer to read";
+  engine::Director& director = engine::Director::instance();
+  director.hover(drive::findTarget("UIHeroAttr.OnTrace", 1).stageBox().center());
+  EXPECT_EQ(unread(), 0);
+
+  // What the tap opens is what was read.
+  Play("tap UIHeroAttr.OnTrace\nuntil UIBattleSence");
+  int landscape = 0;
+  for (const char* layer : {"mBack", "mBgItems", "mLu", "mQianJing"}) {
+    for (const std::string& shown : PicturesIn(*UIBattleSence::Self()->find(layer))) {
+      EXPECT_TRUE(pictures.contains(shown)) << layer << ": " << shown;
+      ++landscape;
+    }
+  }
+  EXPECT_GT(landscape, 0);
+}

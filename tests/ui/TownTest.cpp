@@ -759,14 +759,19 @@ TEST_F(TownScreen, AScreenMadeAheadGoesWithThePointerTheLanguageOrAnotherScreen)
 
 // The balances over the town open the store, each on its own tab, and from when the pointer comes
 // over one the store's pictures are read and put up, as the menu's entry has them: the store's
-// first frame was held back twice for its stall and counters, 22-27 ms after the press.
+// first frame was held back twice for its stall and counters, 22-27 ms after the press, and then
+// once more for the packs on its tab, which its layout does not name.
 TEST_F(TownScreen, TheBalancesOverTheTownReadTheStoresPicturesAsThePointerComesOverThem) {
   const engine::TextureCache& cache = engine::TextureCache::instance();
-  for (const char* purse : {"UICoinAndDiamond.OnAddMoney", "UICoinAndDiamond.OnAddCoin"}) {
+  for (const auto& [purse, tab] : {std::pair{"UICoinAndDiamond.OnAddMoney", StoreTab::kDiamonds},
+                                   {"UICoinAndDiamond.OnAddCoin", StoreTab::kGold}}) {
     SCOPED_TRACE(purse);
     Start();
     Play("wait 1.0");
-    const std::vector<std::string> pictures = engine::layoutPictures("UIBigShop.ccbi");
+    std::vector<std::string> pictures = engine::layoutPictures("UIBigShop.ccbi");
+    const std::vector<std::string> packs = UIBigShop::TabPictures(tab);
+    ASSERT_FALSE(packs.empty());
+    pictures.insert(pictures.end(), packs.begin(), packs.end());
     const auto unknown = [&] {
       return std::ranges::count_if(pictures,
                                    [&](const std::string& name) { return !cache.find(name); });
@@ -775,5 +780,14 @@ TEST_F(TownScreen, TheBalancesOverTheTownReadTheStoresPicturesAsThePointerComesO
     engine::Director::instance().hover(drive::findTarget(purse, 1).stageBox().center());
     EXPECT_EQ(unknown(), 0);
     engine::Director::instance().touches().unhover();
+    // The packs read are those the tab shows.
+    Play(std::string("tap ") + purse + "\nexpect UIBigShop");
+    std::vector<std::string> shown;
+    UIBigShop::Self()->walk([&](Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (sprite && sprite->picture().starts_with("sj_")) shown.push_back(sprite->picture());
+      return true;
+    });
+    EXPECT_THAT(shown, ::testing::UnorderedElementsAreArray(packs));
   }
 }

@@ -49,11 +49,16 @@ void RefreshPlaceText() {
 }  // namespace
 
 UIBattleSence* UIBattleSence::createNode(int sceneId) {
-  if (StripsOf(sceneId).empty()) return nullptr;
-  const int layout = IsRoadScene(sceneId) ? 0 : sceneId;
-  UIBattleSence* scene = createNode(fmt::format("UIBattleSence{}.ccbi", layout));
+  const std::string layout = LayoutOf(sceneId);
+  if (layout.empty()) return nullptr;
+  UIBattleSence* scene = createNode(layout);
   scene->sceneId_ = sceneId;
   return scene;
+}
+
+std::string UIBattleSence::LayoutOf(int sceneId) {
+  if (StripsOf(sceneId).empty()) return {};
+  return fmt::format("UIBattleSence{}.ccbi", IsRoadScene(sceneId) ? 0 : sceneId);
 }
 
 void UIBattleSence::Bind(Binder& b) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Classes/UI/Common/Screen.h"
@@ -20,6 +21,8 @@ class UIBattleSence final : public Screen<UIBattleSence> {
   // 1 to 7 are the regions' dungeons; 199 to 799 their roads, negated on the way home. Null for
   // any other id.
   static UIBattleSence* createNode(int sceneId);
+  // The layout of that landscape; empty for an id that names none.
+  static std::string LayoutOf(int sceneId);
 
   // Sets the landscape moving or holds it, and starts a tune to match.
   void BgScrolling(bool walking);

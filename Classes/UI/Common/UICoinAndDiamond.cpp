@@ -46,6 +46,19 @@ void UICoinAndDiamond::Entered() {
       purse->find("plus")->setVisible(false);
       purse->clearTouchHandler();
     }
+  } else {
+    // Each opens the store on its own tab: the store's pictures and that tab's packs are read from
+    // when the pointer comes over it. With the layout's alone, the store's first frame was held
+    // for the packs' pictures.
+    for (const auto& [purse, opensOn] : {std::pair{"fish", StoreTab::kFishCoins},
+                                         {"runes", StoreTab::kRunes},
+                                         {"diamonds", StoreTab::kDiamonds},
+                                         {"gold", StoreTab::kGold}}) {
+      auto* button = mPurses->find<Button>(purse);
+      const auto readAhead = [tab = opensOn] { UIBigShop::ReadAhead(tab); };
+      button->setOnPress(readAhead);
+      button->setOnHover(readAhead);
+    }
   }
   UpdateInfo();
   schedule("UICoinAndDiamond_UpdateInfo", 1.f, [this] { UpdateInfo(); });

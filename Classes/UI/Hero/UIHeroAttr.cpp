@@ -61,6 +61,7 @@ void UIHeroAttr::Bind(Binder& b) {
   b.Member("mExpBarNum", mExpBarNum);
   b.Member("mExpBar1", mExpBar1);
   b.Member("mExpBarNum1", mExpBarNum1);
+  b.Member("mFollow", mFollow);
   b.Member("mHire", mHire);
   b.Member("mGuanZhuYes", mGuanZhuYes);
   b.Member("mSignName", mSignName);
@@ -78,6 +79,11 @@ void UIHeroAttr::Bind(Binder& b) {
 }
 
 void UIHeroAttr::Entered() {
+  const auto readPlaceAhead = [this] {
+    if (const Hero* hero = Shown()) ReadFollowedPlaceAhead(*hero);
+  };
+  mFollow->setOnPress(readPlaceAhead);
+  mFollow->setOnHover(readPlaceAhead);
   listen(HeroEvents::kRenamed, [this](const EventData& renamed) {
     if (const Hero* hero = EntityManager::Instance().GetEntityFromID(renamed.number))
       UpdateInfo(hero->customName);

@@ -60,6 +60,7 @@ class UIHeroAttr final : public HeroPage<UIHeroAttr> {
   Label* mExpBarNum = nullptr;
   Sprite* mExpBar1 = nullptr;
   Label* mExpBarNum1 = nullptr;
+  Button* mFollow = nullptr;
   Button* mHire = nullptr;
   Button* mGuanZhuYes = nullptr;
   Button* mSignName = nullptr;

@@ -67,6 +67,15 @@ void UIMissonDot::Bind(Binder& b) {
 }
 
 void UIMissonDot::Entered() {
+  // A mission under way follows its team: its fight is read ahead as for Follow in the hero list.
+  const auto readPlaceAhead = [this] {
+    const int state = DataManager::Instance().GetMissonState(tag());
+    if (!DataManager::IsTeamIndex(state)) return;
+    const std::vector<Hero*> members = Dispatch::Members(state);
+    if (!members.empty()) ReadFollowedPlaceAhead(*members.front());
+  };
+  mTaskButton->setOnPress(readPlaceAhead);
+  mTaskButton->setOnHover(readPlaceAhead);
   UpdateInfo(tag());
   UpdateState();
   schedule("mState", 1.f, [this] { UpdateState(); });

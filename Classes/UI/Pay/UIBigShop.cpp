@@ -1,5 +1,7 @@
 #include "Classes/UI/Pay/UIBigShop.h"
 
+#include <functional>
+
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Services/HttpHelper.h"
@@ -7,7 +9,23 @@
 #include "Classes/UI/Pay/UIBigShopItem.h"
 #include "Classes/UI/Pay/UIBigShopMenu.h"
 #include "Classes/UI/Pay/UIPayReward.h"
+#include "engine/layout/LayoutRoot.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/ScrollView.h"
+
+namespace {
+
+// The packs on a StoreTab's counter, in the table's order.
+std::vector<std::reference_wrapper<const tokenshopConfig>> PacksOn(int tab) {
+  const std::string tabText = std::to_string(tab);
+  std::vector<std::reference_wrapper<const tokenshopConfig>> packs;
+  for (const auto& [id, pack] : tokenshopConfigMgr::Instance()) {
+    if (pack.tabs.find(tabText) != std::string::npos) packs.emplace_back(pack);
+  }
+  return packs;
+}
+
+}  // namespace
 
 UIBigShop* UIBigShop::createNode(int tab, const std::string& layout) {
   UIBigShop* shop = createNode(layout);
@@ -57,15 +75,25 @@ void UIBigShop::LoadItems(int tab) {
   tab_ = tab;
   mMenu->DoSelected(tab);
 
-  const std::string tabText = std::to_string(tab);
   std::vector<Node*> cells;
-  for (const auto& [id, pack] : tokenshopConfigMgr::Instance()) {
-    if (pack.tabs.find(tabText) == std::string::npos) continue;
+  for (const tokenshopConfig& pack : PacksOn(tab)) {
     UIBigShopItem* cell = UIBigShopItem::createNode();
     cell->Show(pack, [this](int packId) { OfferPack(packId); });
     cells.push_back(cell);
   }
   mContainer->setItems(cells);
+}
+
+std::vector<std::string> UIBigShop::TabPictures(int tab) {
+  std::vector<std::string> pictures;
+  for (const tokenshopConfig& pack : PacksOn(tab))
+    pictures.push_back(UIBigShopItem::PictureOf(pack));
+  return pictures;
+}
+
+void UIBigShop::ReadAhead(int tab) {
+  engine::readyLayoutAhead(UsualLayout());
+  engine::TextureCache::instance().uploadAhead(TabPictures(tab));
 }
 
 void UIBigShop::OfferPack(int packId) {

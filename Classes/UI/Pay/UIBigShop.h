@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
@@ -25,6 +27,11 @@ class UIBigShop final : public Dialog<UIBigShop> {
 
   // Turns the store to a StoreTab.
   void LoadItems(int tab);
+  // The pictures of the packs on a StoreTab's counter, as LoadItems shows them.
+  static std::vector<std::string> TabPictures(int tab);
+  // For the pointer coming over, or a finger going down on, a button that opens the store on a
+  // StoreTab: its layout's pictures and the tab's packs are read and put up ahead.
+  static void ReadAhead(int tab);
   // The StoreTab on show; 0 before one is loaded.
   int Tab() const { return tab_; }
   // Shows what the pack holds, and buys it on Yes.

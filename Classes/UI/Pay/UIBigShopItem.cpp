@@ -12,13 +12,27 @@ void UIBigShopItem::Bind(Binder& b) {
   b.LoggedButton("OnBuy", &UIBigShopItem::OnBuy);
 }
 
+namespace {
+
+int Bought(const tokenshopConfig& pack) {
+  return UserData::GetIntValue(SlotKey::PackCounter(pack.id), SlotKey::kAbsent);
+}
+
+bool SoldOut(const tokenshopConfig& pack) {
+  return pack.buyLimit != tokenshopConfig::kNoLimit && Bought(pack) >= pack.buyLimit;
+}
+
+}  // namespace
+
 void UIBigShopItem::Show(const tokenshopConfig& pack, std::function<void(int packId)> offer) {
   offer_ = std::move(offer);
-  const int bought = UserData::GetIntValue(SlotKey::PackCounter(pack.id), SlotKey::kAbsent);
-  const bool soldOut = pack.buyLimit != tokenshopConfig::kNoLimit && bought >= pack.buyLimit;
-  mExtraReward->setVisible(bought == SlotKey::kAbsent && pack.firstBuyBonus > 0);
-  UpdateFrame(mBg, Helper::Format(soldOut ? "sj_%d_1.png" : "sj_%d.png", pack.id));
-  setTag(soldOut ? -pack.id : pack.id);
+  mExtraReward->setVisible(Bought(pack) == SlotKey::kAbsent && pack.firstBuyBonus > 0);
+  UpdateFrame(mBg, PictureOf(pack));
+  setTag(SoldOut(pack) ? -pack.id : pack.id);
+}
+
+std::string UIBigShopItem::PictureOf(const tokenshopConfig& pack) {
+  return Helper::Format(SoldOut(pack) ? "sj_%d_1.png" : "sj_%d.png", pack.id);
 }
 
 void UIBigShopItem::OnBuy(Sender, Event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "Classes/UI/Common/Screen.h"
 
@@ -12,6 +13,8 @@ class UIBigShopItem final : public Screen<UIBigShopItem> {
  public:
   // A press on a pack that is not sold out offers it through `offer`, with its id.
   void Show(const tokenshopConfig& pack, std::function<void(int packId)> offer);
+  // The picture that the pack shows on the counter, sold out or not.
+  static std::string PictureOf(const tokenshopConfig& pack);
 
   void OnBuy(Sender, Event);
 

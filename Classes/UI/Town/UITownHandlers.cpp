@@ -254,6 +254,12 @@ void UITown::OpenBattleView(int floorCode) {
   parent()->addChild(view, kFollowedPlaceTag, kFollowedPlaceTag);
 }
 
+std::vector<std::string> UITown::BattleViewLayouts(int floorCode) {
+  std::string landscape = UIBattleSence::LayoutOf(SceneryOfFloor(floorCode));
+  if (landscape.empty()) return {};
+  return {std::move(landscape), UIBattle::UsualLayout()};
+}
+
 void UITown::LeaveTown() {
   if (Login::Self()) return;
   DataManager::Instance().Save();
