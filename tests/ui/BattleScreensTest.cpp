@@ -17,6 +17,7 @@
 #include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TeamWages.h"
 #include "Classes/HelloWorld.h"
+#include "Classes/UI/Battle/FollowedView.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
@@ -770,7 +771,7 @@ TEST_F(BattleScreens, FollowOnAnAdventurersPageReadsTheFightsPicturesAsThePointe
   UIHero::Open()->Reveal(leader.ID());
   Play("tap UIHero.OnAttr\nwait 0.5");
   std::set<std::string> pictures;
-  for (const std::string& layout : UITown::BattleViewLayouts(*leader.FollowedBattleFloor())) {
+  for (const std::string& layout : BattleViewLayouts(*leader.FollowedBattleFloor())) {
     for (std::string& picture : engine::layoutPictures(layout)) pictures.insert(std::move(picture));
   }
   const engine::TextureCache& cache = engine::TextureCache::instance();

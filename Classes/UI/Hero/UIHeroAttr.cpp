@@ -7,6 +7,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/HeroPreview.h"
+#include "Classes/UI/Battle/FollowedView.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"

@@ -4,9 +4,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/UI/Town/UITown.h"
 #include "engine/base/Events.h"
-#include "engine/layout/LayoutRoot.h"
 
 namespace {
 
@@ -49,12 +47,4 @@ void Follow(Hero& hero) {
   EntityManager::Instance().SetTracedId(hero.ID());
   UITracing::ShowOver(*TownLayer(), StopFollowing);
   hero.DoTracing();
-}
-
-void ReadFollowedPlaceAhead(const Hero& hero) {
-  if (const std::optional<int> floor = hero.FollowedBattleFloor()) {
-    for (const std::string& layout : UITown::BattleViewLayouts(*floor)) {
-      engine::readyLayoutAhead(layout);
-    }
-  }
 }

@@ -19,7 +19,3 @@ void UnseatHud(const Node& hud);
 Hero* FollowedHero();
 // Puts up the follow overlay and opens the screen of wherever the adventurer is.
 void Follow(Hero& hero);
-// For the pointer coming over, or a finger going down on, a button that follows the adventurer:
-// the pictures of the fight that following opens are read and put up ahead, so that its first
-// whole picture is not held for its landscape (a single picture of nearly 5 MB).
-void ReadFollowedPlaceAhead(const Hero& hero);

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
 
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Hero/UIHero.h"
@@ -42,10 +40,6 @@ class UITown final : public Screen<UITown> {
   // Each finishes one at most, so that their results come one after another.
   void CheckManufacture();
   void CheckExpedition();
-
-  // The layouts of the battle view that opens on that floor (OpenBattleView): its landscape and
-  // the fight's own; none for an unknown floor.
-  static std::vector<std::string> BattleViewLayouts(int floorCode);
 
   void OpenStore();
   void OnBigShop(Sender, Event) { OpenStore(); }

@@ -11,6 +11,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
+#include "Classes/UI/Battle/FollowedView.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
@@ -37,16 +38,6 @@
 #include "Classes/UI/TownSkin/UITownSkin.h"
 
 namespace {
-
-// The scenery of a floor: a dungeon's is a number from 1, a road's its layer code, negated on the
-// way home. 0 for an unknown floor.
-int SceneryOfFloor(int floorCode) {
-  const int floor = std::abs(FloorOfLayer(floorCode));
-  const int scene =
-      forceConfigMgr::Instance().Get(std::abs(RegionOfLayer(floorCode)), floor).sceneCode;
-  if (floor != forceConfig::kRoad) return RegionOfLayer(scene);
-  return floorCode < 1 ? -scene : scene;
-}
 
 // The buildings of which one must stand for crafting, research and the class skills to open.
 constexpr std::array<int, 3> kShops{BuildingId::kWeaponShop, BuildingId::kArmourShop,
@@ -252,12 +243,6 @@ void UITown::OpenBattleView(int floorCode) {
   view->addChild(UIBattleSence::createNode(scenery));
   view->addChild(UIBattle::createNode());
   parent()->addChild(view, kFollowedPlaceTag, kFollowedPlaceTag);
-}
-
-std::vector<std::string> UITown::BattleViewLayouts(int floorCode) {
-  std::string landscape = UIBattleSence::LayoutOf(SceneryOfFloor(floorCode));
-  if (landscape.empty()) return {};
-  return {std::move(landscape), UIBattle::UsualLayout()};
 }
 
 void UITown::LeaveTown() {
