@@ -460,12 +460,18 @@ void writeSelfSignedCertificate(const std::filesystem::path& certificatePath,
   });
 }
 
-TEST(ConnectionsTlsTest, LargeAndSmallRequestsAreAnsweredOverTls) {
-  const TempFolder folder;
+// The server's options for TLS, with a certificate and its key written in that folder.
+GameServer::Options tlsOptionsIn(const TempFolder& folder) {
   GameServer::Options options;
   options.certificate = folder / "cert.pem";
   options.privateKey = folder / "key.pem";
   writeSelfSignedCertificate(options.certificate, options.privateKey);
+  return options;
+}
+
+TEST(ConnectionsTlsTest, LargeAndSmallRequestsAreAnsweredOverTls) {
+  const TempFolder folder;
+  const GameServer::Options options = tlsOptionsIn(folder);
   const GameServer gameServer(options);
   EXPECT_THAT(gameServer.baseUrl(), testing::StartsWith("https://"));
 
@@ -486,10 +492,7 @@ TEST(ConnectionsTlsTest, LargeAndSmallRequestsAreAnsweredOverTls) {
 // place that never ends, or never opens, would hold the start for good.
 TEST(ConnectionsTlsTest, WhatIsNotARegularFileInTheCertificatesOrTheKeysPlaceIsRefusedByName) {
   const TempFolder folder;
-  GameServer::Options options;
-  options.certificate = folder / "cert.pem";
-  options.privateKey = folder / "key.pem";
-  writeSelfSignedCertificate(options.certificate, options.privateKey);
+  const GameServer::Options options = tlsOptionsIn(folder);
   const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>>
       kinds = {
           {"a FIFO", [](const auto& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
